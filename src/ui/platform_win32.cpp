@@ -1,0 +1,10 @@
+#include "ui/platform.h"
+
+#include <windows.h>
+#include <ole2.h>
+
+namespace varobel {
+
+void uninitialiseOle() { OleUninitialize(); }
+
+}  // namespace varobel

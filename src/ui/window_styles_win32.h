@@ -1,0 +1,39 @@
+// The one place that turns the typed window description into Win32 classes, styles and colours.
+#pragma once
+
+#include <windows.h>
+
+#include "ui/window_description.h"
+
+namespace varobel {
+
+struct Win32Styles {
+  DWORD style;
+  DWORD exStyle;
+};
+
+inline constexpr char mainWindowClassName[] = "VarobelWindow";
+inline constexpr char labelClassName[] = "VarobelLabel";
+
+// Class styles of the window and the label classes: double clicks, redraw on every resize.
+UINT windowClassStyles();
+
+// The window's frame and title bar; never WS_VISIBLE (it is shown once it is complete).
+Win32Styles mainWindowStyles(const WindowDescription& window);
+
+// A child control's styles; never WS_VISIBLE (shown after all controls exist).
+Win32Styles controlStyles(const ControlDescription& control);
+
+// The window class of a control kind, or null for a kind that is no control.
+const char* controlClassName(ControlKind kind);
+
+// DrawText flags for a label's one line of text.
+UINT labelDrawTextFlags(const ControlStyle& style);
+
+// A described colour as a COLORREF; `fallback` (a COLOR_* index) stands for the system default.
+COLORREF colourRef(const Colour& colour, int fallback);
+
+// A brush of the described colour for `dc`: a system brush, or the DC brush set to the colour.
+HBRUSH colourBrush(HDC dc, const Colour& colour, int fallback);
+
+}  // namespace varobel

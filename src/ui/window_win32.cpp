@@ -1,0 +1,309 @@
+// The main window: its class, its creation from the description, its window procedure.
+#include "ui/window.h"
+
+#include <algorithm>
+
+#include "ui/placement.h"
+#include "ui/window_parts_win32.h"
+#include "ui/window_styles_win32.h"
+
+namespace varobel {
+namespace {
+
+// Window extra bytes of the main window class.
+constexpr int registeredSlot = 0;                 // RegisteredWindow*
+constexpr int rememberedFocusSlot = sizeof(LONG_PTR);  // HWND of the control to give focus back to
+
+LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+HINSTANCE programInstance() { return GetModuleHandleA(nullptr); }
+
+bool registerMainWindowClass(HINSTANCE instance) {
+  WNDCLASSEXA existing = {};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExA(instance, mainWindowClassName, &existing)) return true;
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  wc.style = windowClassStyles();
+  wc.lpfnWndProc = mainWindowProc;
+  wc.cbWndExtra = 2 * sizeof(LONG_PTR);
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));  // it paints itself
+  wc.lpszClassName = mainWindowClassName;
+  return RegisterClassExA(&wc) != 0;
+}
+
+void attachRegisteredWindow(HWND hwnd, LPARAM lParam) {
+  const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+  SetWindowLongPtrA(hwnd, registeredSlot, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+}
+
+void setIcons(HWND hwnd) {
+  // One 32 x 32 image for both; the platform scales the small one where it draws it.
+  auto* icon = static_cast<HICON>(
+      LoadImageA(programInstance(), "DEFAULT_ICON", IMAGE_ICON, 32, 32, LR_SHARED));
+  if (icon == nullptr) return;  // a program without the resource simply shows no icon
+  SendMessageA(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageA(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
+ScreenPoint centredOnScreen(const Geometry& g) {
+  return centredPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), g.width,
+                          g.height);
+}
+
+// Moves and sizes the window once more when the platform gave it another outer size.
+void keepOuterRect(HWND hwnd, ScreenPoint at, const Geometry& g) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  if (r.right - r.left == g.width && r.bottom - r.top == g.height) return;
+  SetWindowPos(hwnd, nullptr, at.left, at.top, g.width, g.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND createMainWindow(RegisteredWindow& window) {
+  const WindowDescription& d = *window.description;
+  const ControlDescription& own = d.entries[0];
+  const Win32Styles styles = mainWindowStyles(d);
+  const ScreenPoint at = centredOnScreen(own.geometry);
+  HWND hwnd = CreateWindowExA(styles.exStyle, mainWindowClassName, own.text, styles.style,
+                              at.left, at.top, own.geometry.width, own.geometry.height, nullptr,
+                              nullptr, programInstance(), &window);
+  if (hwnd == nullptr) return nullptr;
+  keepOuterRect(hwnd, at, own.geometry);
+  setIcons(hwnd);
+  return hwnd;
+}
+
+HWND createControl(HWND parent, RegisteredWindow& window, std::size_t entry, int childId) {
+  const ControlDescription& c = window.description->entries[entry];
+  const char* className = controlClassName(c.kind);
+  if (className == nullptr) return nullptr;
+  const Win32Styles styles = controlStyles(c);
+  HWND hwnd = CreateWindowExA(styles.exStyle, className, c.text, styles.style, c.geometry.left,
+                              c.geometry.top, c.geometry.width, c.geometry.height, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(childId)),
+                              programInstance(), const_cast<ControlDescription*>(&c));
+  if (hwnd == nullptr) return nullptr;
+  // A new child goes to the bottom of its siblings; each one created goes on top instead, so
+  // that the first entry, created last, ends on top.
+  SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  switch (c.kind) {
+    case ControlKind::Button: prepareButton(hwnd, window, entry); break;
+    case ControlKind::EditBox: prepareEditBox(hwnd, window, entry); break;
+    case ControlKind::Label:
+    case ControlKind::Window: break;
+  }
+  return hwnd;
+}
+
+bool isBuildable(const RegisteredWindow& window) {
+  const WindowDescription* d = window.description;
+  return d != nullptr && !d->entries.empty() && d->entries.size() <= RegisteredWindow::maxEntries &&
+         d->entries[0].kind == ControlKind::Window;
+}
+
+void fireWindowEvent(HWND hwnd, WindowEvent event, EventRecord* out = nullptr) {
+  const RegisteredWindow* window = registeredWindowOf(hwnd);
+  if (window == nullptr) return;
+  EventRecord record{window->description->id, window->description->entries[0].id,
+                     static_cast<std::int32_t>(event)};
+  fireEvent(record);
+  if (out != nullptr) *out = record;
+}
+
+// --- the window procedure's routines ---
+
+LRESULT paintBackground(HWND hwnd, HDC dc) {
+  const RegisteredWindow* window = registeredWindowOf(hwnd);
+  const Colour colour = window != nullptr ? window->description->background : buttonFaceColour;
+  RECT r{};
+  GetClientRect(hwnd, &r);
+  FillRect(dc, &r, colourBrush(dc, colour, COLOR_BTNFACE));
+  return 1;
+}
+
+LRESULT paintWindow(HWND hwnd) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  if (ps.fErase) paintBackground(hwnd, dc);
+  EndPaint(hwnd, &ps);
+  return 0;
+}
+
+// Notifications and colour requests go back to the control that sent them.
+LRESULT reflectToControl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND control = reinterpret_cast<HWND>(lParam);
+  if (control != nullptr && IsChild(hwnd, control)) {
+    const LRESULT answer = SendMessageA(control, reflected(message), wParam, lParam);
+    if (answer != 0) return answer;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT closeRequested(HWND hwnd) {
+  EventRecord record{};
+  fireWindowEvent(hwnd, WindowEvent::CloseQuery, &record);
+  if (record.hasResult && record.result == 0) return 0;  // a handler refused
+  DestroyWindow(hwnd);
+  return 0;
+}
+
+LRESULT endSessionQueried(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_QUERYENDSESSION, wParam, lParam);
+  fireWindowEvent(hwnd, WindowEvent::CloseQuery);
+  return TRUE;  // the program never holds up a log-off
+}
+
+void rememberFocus(HWND hwnd) {
+  HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(hwnd, focus)) {
+    SetWindowLongPtrA(hwnd, rememberedFocusSlot, reinterpret_cast<LONG_PTR>(focus));
+  }
+}
+
+// Gives the focus to the remembered control (forgetting it), else to the first of the focus
+// order. False when there is no control to give it to.
+bool forwardFocus(HWND hwnd) {
+  HWND remembered =
+      reinterpret_cast<HWND>(SetWindowLongPtrA(hwnd, rememberedFocusSlot, 0));
+  if (remembered != nullptr && IsWindow(remembered) && IsChild(hwnd, remembered)) {
+    SetFocus(remembered);
+    return true;
+  }
+  const RegisteredWindow* window = registeredWindowOf(hwnd);
+  HWND first = window != nullptr ? firstInFocusOrder(*window) : nullptr;
+  if (first == nullptr) return false;
+  SetFocus(first);
+  return true;
+}
+
+LRESULT activationChanged(HWND hwnd, WPARAM wParam) {
+  const bool minimised = HIWORD(wParam) != 0;
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    rememberFocus(hwnd);
+  } else if (!minimised && !forwardFocus(hwnd)) {
+    SetFocus(hwnd);
+  }
+  return 0;
+}
+
+LRESULT focusReceived(HWND hwnd) {
+  forwardFocus(hwnd);  // the window itself keeps the focus only when no control can take it
+  return 0;
+}
+
+void windowDestroyed(HWND hwnd) {
+  SetWindowLongPtrA(hwnd, registeredSlot, 0);
+  SetWindowLongPtrA(hwnd, rememberedFocusSlot, 0);
+  if (forgetLiveWindow(asNative(hwnd))) PostQuitMessage(0);
+}
+
+LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCCREATE: attachRegisteredWindow(hwnd, lParam); break;
+    case WM_ERASEBKGND: return paintBackground(hwnd, reinterpret_cast<HDC>(wParam));
+    case WM_PAINT: return paintWindow(hwnd);
+    case WM_COMMAND:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC: return reflectToControl(hwnd, message, wParam, lParam);
+    case WM_CLOSE: return closeRequested(hwnd);
+    case WM_QUERYENDSESSION: return endSessionQueried(hwnd, wParam, lParam);
+    case WM_MOVE: fireWindowEvent(hwnd, WindowEvent::Moved); break;
+    case WM_SIZE: fireWindowEvent(hwnd, WindowEvent::Resized); break;
+    case WM_ACTIVATE: return activationChanged(hwnd, wParam);
+    case WM_SETFOCUS: return focusReceived(hwnd);
+    case WM_NCDESTROY: windowDestroyed(hwnd); break;
+    default: break;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+RegisteredWindow* registeredWindowOf(HWND hwnd) {
+  return reinterpret_cast<RegisteredWindow*>(GetWindowLongPtrA(hwnd, registeredSlot));
+}
+
+LiveStates readLiveStates(const RegisteredWindow& window) {
+  LiveStates live;
+  if (window.description == nullptr) return live;
+  live.count = std::min(window.description->entries.size(), RegisteredWindow::maxEntries);
+  for (std::size_t i = 0; i < live.count; ++i) {
+    HWND hwnd = asHwnd(window.liveHandles[i]);
+    if (hwnd == nullptr || !IsWindow(hwnd)) continue;
+    live.states[i].visible = (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    live.states[i].enabled = IsWindowEnabled(hwnd) != FALSE;
+  }
+  return live;
+}
+
+std::size_t entryOfHandle(const RegisteredWindow& window, HWND control) {
+  if (control == nullptr || window.description == nullptr) return noEntry;
+  const std::size_t count =
+      std::min(window.description->entries.size(), RegisteredWindow::maxEntries);
+  for (std::size_t i = 1; i < count; ++i) {
+    HWND own = asHwnd(window.liveHandles[i]);
+    if (own != nullptr && (own == control || IsChild(own, control))) return i;
+  }
+  return noEntry;
+}
+
+HWND firstInFocusOrder(const RegisteredWindow& window) {
+  const LiveStates live = readLiveStates(window);
+  const std::vector<std::size_t> order = focusOrder(window.description->entries, live.view());
+  return order.empty() ? nullptr : asHwnd(window.liveHandles[order.front()]);
+}
+
+void raiseClick(const RegisteredWindow& window, std::size_t entry) {
+  if (window.description == nullptr || entry >= window.description->entries.size()) return;
+  EventRecord record{window.description->id, window.description->entries[entry].id,
+                     static_cast<std::int32_t>(ButtonEvent::Clicked)};
+  fireEvent(record);
+}
+
+bool createWindow(RegisteredWindow& window) {
+  std::fill(std::begin(window.liveHandles), std::end(window.liveHandles), NativeWindow{0});
+  if (!isBuildable(window)) return false;
+  const HINSTANCE instance = programInstance();
+  if (!registerMainWindowClass(instance) || !registerLabelClass(instance)) return false;
+
+  HWND hwnd = createMainWindow(window);
+  if (hwnd == nullptr) return false;
+  window.liveHandles[0] = asNative(hwnd);
+
+  // From the last entry to the first, the child ids counting up.
+  const std::size_t count = window.description->entries.size();
+  int childId = 100;
+  for (std::size_t entry = count - 1; entry >= 1; --entry, childId += 10) {
+    HWND control = createControl(hwnd, window, entry, childId);
+    if (control == nullptr) {
+      DestroyWindow(hwnd);
+      std::fill(std::begin(window.liveHandles), std::end(window.liveHandles), NativeWindow{0});
+      return false;
+    }
+    window.liveHandles[entry] = asNative(control);
+  }
+  for (std::size_t entry = 1; entry < count; ++entry) {
+    const bool visible = window.description->entries[entry].visible;
+    ShowWindow(asHwnd(window.liveHandles[entry]), visible ? SW_SHOWNA : SW_HIDE);
+  }
+  return true;
+}
+
+void showWindowCentred(RegisteredWindow& window) {
+  HWND hwnd = asHwnd(window.liveHandles[0]);
+  if (window.description == nullptr || hwnd == nullptr || !IsWindow(hwnd)) return;
+  const Geometry& g = window.description->entries[0].geometry;
+  const ScreenPoint at = centredOnScreen(g);
+  SetWindowPos(hwnd, nullptr, at.left, at.top, g.width, g.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(hwnd, SW_SHOW);
+  UpdateWindow(hwnd);
+  HWND first = firstInFocusOrder(window);
+  if (first != nullptr) SetFocus(first);
+}
+
+bool isLiveWindow(NativeWindow window) { return window != 0 && IsWindow(asHwnd(window)); }
+
+}  // namespace varobel

@@ -1,0 +1,167 @@
+// The live main window's behaviour: focus, keys, the edit box's filter, clicks and painting.
+#include <array>
+
+#include "window_test_support.h"
+
+namespace varobel {
+namespace {
+
+int guessClicks = 0;
+int nextClicks = 0;
+void countGuess() { ++guessClicks; }
+void countNext() { ++nextClicks; }
+
+constexpr std::array<EventBinding, 2> countingBindings{{
+    {ids::guessButton, static_cast<std::int32_t>(ButtonEvent::Clicked), &countGuess},
+    {ids::nextNumberButton, static_cast<std::int32_t>(ButtonEvent::Clicked), &countNext},
+}};
+
+// The main window as it is, with its buttons bound to counters instead of the game.
+const WindowDescription& countingDescription() {
+  static const WindowDescription description = [] {
+    WindowDescription changed = mainWindowDescription();
+    changed.bindings = countingBindings;
+    return changed;
+  }();
+  return description;
+}
+
+class WindowInput : public LiveWindowTest {
+ protected:
+  void SetUp() override {
+    build(countingDescription());
+    showWindowCentred(*window);
+  }
+
+  // One key press as the message loop would hand it over; true when the window took it.
+  bool press(WPARAM key, bool shift = false, UINT message = WM_KEYDOWN) {
+    BYTE keys[256] = {};
+    if (shift) keys[VK_SHIFT] = keys[VK_LSHIFT] = 0x80;
+    SetKeyboardState(keys);
+    MSG m{GetFocus(), message, key, 1, 0, {}};
+    const bool taken = preTranslateMessage(*window, &m);
+    const BYTE none[256] = {};
+    SetKeyboardState(const_cast<BYTE*>(none));
+    return taken;
+  }
+
+  void type(const char* characters) {
+    for (const char* c = characters; *c != '\0'; ++c) {
+      SendMessageA(control(ids::editBox1), WM_CHAR, static_cast<unsigned char>(*c), 1);
+    }
+  }
+};
+
+TEST_F(WindowInput, ShowingPutsTheFocusOnTheGuessButton) {
+  EXPECT_TRUE(IsWindowVisible(main()));
+  EXPECT_EQ(GetFocus(), control(ids::guessButton));
+}
+
+TEST_F(WindowInput, TabAndShiftTabCycleThroughTheFocusOrder) {
+  const ControlId forward[] = {ids::editBox1, ids::nextNumberButton, ids::guessButton};
+  for (ControlId id : forward) {
+    EXPECT_TRUE(press(VK_TAB));
+    EXPECT_EQ(GetFocus(), control(id)) << entry(id).name;
+  }
+  const ControlId backward[] = {ids::nextNumberButton, ids::editBox1, ids::guessButton};
+  for (ControlId id : backward) {
+    EXPECT_TRUE(press(VK_TAB, true));
+    EXPECT_EQ(GetFocus(), control(id)) << entry(id).name;
+  }
+  // A control hidden now drops out of the order.
+  ShowWindow(control(ids::editBox1), SW_HIDE);
+  EXPECT_TRUE(press(VK_TAB));
+  EXPECT_EQ(GetFocus(), control(ids::nextNumberButton));
+}
+
+TEST_F(WindowInput, EnterDoesNothingAndOtherKeysGoOn) {
+  EXPECT_TRUE(press(VK_RETURN));  // on the focused guess button: no click
+  EXPECT_EQ(guessClicks, 0);
+  SetFocus(control(ids::editBox1));
+  type("12");
+  EXPECT_TRUE(press(VK_RETURN));
+  EXPECT_TRUE(press('\r', false, WM_CHAR));  // nor does its character reach the box
+  EXPECT_EQ(textOf(control(ids::editBox1)), "12");
+  EXPECT_FALSE(press(VK_LEFT));
+  EXPECT_FALSE(press(VK_F1));
+  EXPECT_FALSE(press('A'));
+  EXPECT_EQ(GetFocus(), control(ids::editBox1));
+}
+
+TEST_F(WindowInput, EscClosesTheWindowFromTheEditBox) {
+  SetFocus(control(ids::editBox1));
+  type("42");
+  EXPECT_TRUE(press(VK_ESCAPE));
+  EXPECT_FALSE(IsWindow(main()));
+}
+
+TEST_F(WindowInput, ButtonClicksReachTheirBoundHandlers) {
+  SendMessageA(control(ids::guessButton), BM_CLICK, 0, 0);
+  EXPECT_EQ(guessClicks, 1);
+  EXPECT_EQ(nextClicks, 0);
+  SendMessageA(control(ids::nextNumberButton), BM_CLICK, 0, 0);
+  EXPECT_EQ(guessClicks, 1);
+  EXPECT_EQ(nextClicks, 1);
+}
+
+TEST_F(WindowInput, EditBoxTakesTypedDigitsAndMinusButAnyPastedText) {
+  HWND edit = control(ids::editBox1);
+  SetFocus(edit);
+  type("1a2 -.+");
+  EXPECT_EQ(textOf(edit), "12-");
+  SendMessageA(edit, WM_CHAR, VK_BACK, 1);
+  EXPECT_EQ(textOf(edit), "12");
+
+  ASSERT_TRUE(OpenClipboard(main()));
+  EmptyClipboard();
+  const char pasted[] = "ab.c";
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof pasted);
+  memcpy(GlobalLock(memory), pasted, sizeof pasted);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_TEXT, memory);
+  CloseClipboard();
+  SendMessageA(edit, EM_SETSEL, 2, 2);
+  SendMessageA(edit, WM_PASTE, 0, 0);
+  EXPECT_EQ(textOf(edit), "12ab.c");
+}
+
+TEST_F(WindowInput, ActivationGivesTheFocusBackToTheRememberedControl) {
+  SetFocus(control(ids::editBox1));
+  SendMessageA(main(), WM_ACTIVATE, WA_INACTIVE, 0);
+  SetFocus(nullptr);
+  SendMessageA(main(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(GetFocus(), control(ids::editBox1));
+  // Forgotten once given back: the next activation starts at the first of the focus order.
+  SetFocus(nullptr);
+  SendMessageA(main(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(GetFocus(), control(ids::guessButton));
+}
+
+COLORREF pixel(HWND hwnd, int x, int y) {
+  HDC dc = GetDC(hwnd);
+  const COLORREF colour = GetPixel(dc, x, y);
+  ReleaseDC(hwnd, dc);
+  return colour;
+}
+
+TEST_F(WindowInput, PaintsFaceColourBehindTheLabelAndWhiteInTheWholeEditBox) {
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  EXPECT_EQ(pixel(main(), 2, 2), face);
+  EXPECT_EQ(pixel(control(ids::label1), 1, 1), face);
+  bool textDrawn = false;  // black text somewhere on the label's middle line
+  for (int x = 0; x < 152 && !textDrawn; ++x) {
+    for (int y = 8; y < 16 && !textDrawn; ++y) textDrawn = pixel(control(ids::label1), x, y) == 0;
+  }
+  EXPECT_TRUE(textDrawn);
+  // The bands above and below the text line, outside the client area, are white too.
+  HWND edit = control(ids::editBox1);
+  HDC dc = GetWindowDC(edit);
+  const int edge = GetSystemMetrics(SM_CYEDGE);
+  EXPECT_EQ(GetPixel(dc, 10, edge), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, 10, 24 - edge - 1), RGB(255, 255, 255));
+  ReleaseDC(edit, dc);
+  EXPECT_EQ(pixel(edit, 1, 1), RGB(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace varobel

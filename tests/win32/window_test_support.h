@@ -1,0 +1,55 @@
+// A live main window made from its description in this process, for the window tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/runtime.h"
+#include "ui/window.h"
+#include "ui/window_description.h"
+
+namespace varobel {
+
+class LiveWindowTest : public ::testing::Test {
+ protected:
+  // Builds from `description` (registered with the runtime, so that its events are delivered).
+  void build(const WindowDescription& description) {
+    ASSERT_TRUE(registerWindow(description));
+    window = findRegisteredWindow(description.id);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(createWindow(*window));
+  }
+  void SetUp() override { build(mainWindowDescription()); }
+  void TearDown() override {
+    if (window != nullptr && IsWindow(main())) DestroyWindow(main());
+  }
+
+  HWND main() const { return reinterpret_cast<HWND>(window->liveHandles[0]); }
+  std::size_t indexOf(ControlId id) const {
+    const auto entries = window->description->entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].id == id) return i;
+    }
+    ADD_FAILURE() << "no entry " << id;
+    return 0;
+  }
+  HWND control(ControlId id) const {
+    return reinterpret_cast<HWND>(window->liveHandles[indexOf(id)]);
+  }
+  const ControlDescription& entry(ControlId id) const {
+    return window->description->entries[indexOf(id)];
+  }
+  static std::string textOf(HWND hwnd) {
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+    const int length = GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+  }
+
+  RegisteredWindow* window = nullptr;
+};
+
+}  // namespace varobel
