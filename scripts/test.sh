@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: native unit tests under the sanitizers, the Windows
-# build's tests under Wine (unit, Win32 and end-to-end), the bounded fuzz run and the
-# reproducible-build check. Installs what is missing first; safe to re-run.
+# Builds everything and runs every test: native unit tests under the sanitizers; the Windows
+# build's tests under Wine (unit, Win32, end-to-end) and its reproducible-build check; the
+# bounded fuzz run. Installs what is missing first; safe to re-run.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -31,9 +31,6 @@ trap - EXIT
 
 step "fuzzing (bounded)"
 bash fuzz/run.sh 60 build/fuzz
-
-step "reproducible build"
-bash tests/repro/check.sh
 
 echo
 echo "all tests passed"

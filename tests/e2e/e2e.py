@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios of varobel.exe, one group per run: `e2e.py GROUP --exe ... --probe ...`.
+Each case of a group is reported as ok or FAIL; the run fails when any case failed."""
+
+import argparse
+import sys
+import time
+import traceback
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from harness import Failure, OutOfTime, Session, run_with_budget  # noqa: E402
+from game import Game  # noqa: E402
+import scenarios_play  # noqa: E402
+import scenarios_stress  # noqa: E402
+import scenarios_window  # noqa: E402
+
+# name: (scenario, whether it opens its own sessions)
+GROUPS = {
+    "game": (scenarios_play.group_game, False),
+    "edit": (scenarios_play.group_edit, False),
+    "keys": (scenarios_window.group_keys, False),
+    "modal": (scenarios_window.group_modal, False),
+    "ending": (scenarios_window.group_ending, False),
+    "placement": (scenarios_window.group_placement, True),
+    "robustness": (scenarios_stress.group_robustness, False),
+    "pictures": (scenarios_stress.group_pictures, False),
+}
+
+
+class Cases:
+    """Runs named cases, records failures and lets the group go on with a fresh game."""
+
+    def __init__(self, args):
+        self.args, self.exe = args, args.exe
+        self.session = None
+        self.failures = []
+        self.game = None
+
+    def fresh_game(self, cwd=None, exe=None):
+        if self.game and self.game.program.running():
+            self.game.program.kill()
+        self.game = Game(self.session, exe or self.exe, cwd=cwd)
+        return self.game
+
+    def run(self, name, body, fresh_after_failure=True):
+        started = time.monotonic()
+        try:
+            body()
+            print(f"ok    {name} ({time.monotonic() - started:.1f} s)", flush=True)
+        except Failure as failure:
+            print(f"FAIL  {name}: {failure}", flush=True)
+            self.failures.append(name)
+            if fresh_after_failure:
+                self.fresh_game()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("group", choices=GROUPS)
+    parser.add_argument("--exe", required=True, type=Path)
+    parser.add_argument("--probe", required=True, type=Path)
+    parser.add_argument("--prefix", required=True, type=Path)
+    parser.add_argument("--out", type=Path, default=Path("e2e-out"),
+                        help="where the pictures group saves its screenshots")
+    parser.add_argument("--budget", type=int, default=300, help="seconds for the whole group")
+    args = parser.parse_args()
+    scenario, own_sessions = GROUPS[args.group]
+
+    def body():
+        cases = Cases(args)
+        if own_sessions:
+            scenario(cases)
+        else:
+            with Session(args.prefix, args.probe) as session:
+                cases.session = session
+                scenario(cases)
+        return cases.failures
+
+    try:
+        failures = run_with_budget(args.budget - 10, body)
+    except (Failure, OutOfTime) as failure:
+        traceback.print_exc()
+        print(f"FAIL  {args.group}: {failure}", flush=True)
+        return 1
+    if failures:
+        print(f"{len(failures)} case(s) failed in group {args.group}", flush=True)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

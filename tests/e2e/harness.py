@@ -1,0 +1,265 @@
+"""Runs Windows programs under Wine inside a virtual display of their own, drives them with real
+X input (xdotool) and reads them with the probe. Everything started here is ended by its PID, or
+by `wineserver -k` for this prefix, also when a check fails or time runs out."""
+
+import json
+import os
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SCRIPTS = ROOT / "scripts"
+DESKTOPS_KEY = r"HKCU\Software\Wine\Explorer\Desktops"
+
+
+class Failure(Exception):
+    """A check that did not hold."""
+
+
+def poll(condition, what, timeout=10.0, interval=0.02):
+    """Returns condition()'s first truthy value; fails after `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def expect_equal(actual, expected, what):
+    if actual != expected:
+        raise Failure(f"{what}: got {actual!r}, expected {expected!r}")
+
+
+def wine_environment(prefix: Path) -> dict:
+    """The project's Wine settings (scripts/wine-env.sh) for our own prefix."""
+    env = dict(os.environ, VAROBEL_WINEPREFIX=str(prefix))
+    dump = subprocess.run(
+        ["bash", "-c", f'source "{SCRIPTS}/wine-env.sh" && env -0'],
+        env=env, check=True, capture_output=True).stdout
+    return dict(item.split("=", 1) for item in dump.decode().split("\0") if "=" in item)
+
+
+class Probe:
+    """The probe program, kept running for the whole session: one command, one JSON line."""
+
+    def __init__(self, session, exe: Path):
+        self.process = subprocess.Popen(
+            ["wine", str(exe)], env=session.env, stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+
+    def ask(self, *words):
+        self.process.stdin.write((" ".join(str(w) for w in words) + "\n").encode())
+        self.process.stdin.flush()
+        line = self.process.stdout.readline()
+        if not line:
+            raise Failure(f"the probe ended while asked {words[0]}")
+        reply = json.loads(line)
+        if "error" in reply:
+            raise Failure(f"probe {words[0]}: {reply['error']}")
+        return reply
+
+    def close(self):
+        if self.process.poll() is None:
+            try:
+                self.process.stdin.write(b"quit\n")
+                self.process.stdin.close()
+                self.process.wait(timeout=5)
+            except (OSError, subprocess.TimeoutExpired):
+                self.process.kill()
+                self.process.wait()
+
+
+class Program:
+    """One run of a Windows program, started by the session and ended by its PID if need be."""
+
+    def __init__(self, session, exe: Path, caption: bytes, cwd=None, timeout=20.0):
+        exe = Path(exe).resolve()
+        self.session = session
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(
+            ["wine", str(exe)], env=session.env, cwd=cwd, stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        session.programs.append(self)
+        reply = session.probe.ask("wait", caption.hex(), int(timeout * 1000))
+        self.visible_after = time.monotonic() - self.started
+        check(reply.get("alive"), f"no visible window captioned {caption!r} after {timeout} s")
+        self.window = reply
+
+    def running(self):
+        return self.process.poll() is None
+
+    def exit_code(self, timeout=15.0):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end within {timeout:.0f} s") from None
+
+    def kill(self):
+        if self.running():
+            self.process.kill()
+            self.process.wait()
+
+
+class Session:
+    """A virtual X display of a given size, a Wine virtual desktop of the same size on it, a
+    persistent wineserver for our prefix and the probe. Use as a context manager."""
+
+    def __init__(self, prefix: Path, probe_exe: Path, screen=(1920, 1080)):
+        self.prefix = Path(prefix).resolve()  # Wine wants an absolute prefix
+        self.probe_exe = Path(probe_exe).resolve()
+        self.screen = screen
+        self.env = wine_environment(self.prefix)
+        self.xvfb = None
+        self.probe = None
+        self.programs = []
+        self.desktop_window = None
+
+    # -- start and stop ----------------------------------------------------------------------
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def _run(self, *command, timeout=120):
+        # Not a pipe: a server that Wine leaves running would hold it open.
+        with tempfile.TemporaryFile() as errors:
+            done = subprocess.run(command, env=self.env, timeout=timeout,
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=errors)
+            if done.returncode != 0:
+                errors.seek(0)
+                raise Failure(f"{' '.join(command)} failed ({done.returncode}): "
+                              f"{errors.read().decode(errors='replace').strip()[-500:]}")
+
+    def _start_xvfb(self):
+        width, height = self.screen
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display_fd:
+            number = display_fd.readline().strip()
+        check(number, "Xvfb did not report its display")
+        self.env["DISPLAY"] = f":{number}"
+
+    def _start(self):
+        self._start_xvfb()
+        # A server left over from an interrupted run would hold the old desktop size.
+        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        self._run(str(SCRIPTS / "wine-prefix.sh"), timeout=300)
+        width, height = self.screen
+        # The desktop takes its size when it is made, which can happen during `reg` itself:
+        # write the size, end that server, and only then start the session's own.
+        self._run("wine", "reg", "add", DESKTOPS_KEY, "/v", "Default", "/t", "REG_SZ",
+                  "/d", f"{width}x{height}", "/f")
+        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        self._run("wineserver", "-w")
+        self._run("wineserver", "-p")
+        self._run("wine", "cmd", "/c", "exit")
+        self.probe = Probe(self, self.probe_exe)
+        expect_equal(self.probe.ask("screen"), {"w": width, "h": height}, "Wine's screen size")
+
+    def stop(self):
+        for program in self.programs:
+            program.kill()
+        if self.probe:
+            self.probe.close()
+        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        if self.xvfb and self.xvfb.poll() is None:
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
+                self.xvfb.wait()
+
+    # -- real input --------------------------------------------------------------------------
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=30,
+                       stdout=subprocess.DEVNULL)
+
+    def focus_desktop(self):
+        """Gives the X keyboard focus to Wine's desktop window, which routes keys onwards."""
+        if self.desktop_window is None:
+            def search():
+                found = subprocess.run(
+                    ["xdotool", "search", "--name", "Wine desktop"], env=self.env,
+                    capture_output=True, text=True).stdout.split()
+                return found[0] if found else None
+            self.desktop_window = poll(search, "Wine's desktop window")
+        self.xdotool("windowfocus", "--sync", self.desktop_window)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", 20, *keys)
+
+    def type(self, text: str):
+        self.xdotool("type", "--delay", 20, "--", text)
+
+    # No --sync on moves: it waits for a motion event, which never comes when the pointer is
+    # already there. The X server applies the requests in order anyway.
+    def click(self, x, y, count=1):
+        self.xdotool("mousemove", x, y, "click", "--repeat", count, "--delay", 80, 1)
+
+    def drag(self, start, end):
+        middle = ((start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        self.xdotool("mousemove", *start, "mousedown", 1, "sleep", 0.1, "mousemove", *middle,
+                     "sleep", 0.1, "mousemove", *end, "sleep", 0.1, "mouseup", 1)
+
+    # -- screenshots -------------------------------------------------------------------------
+    def screenshot(self, path: Path, rect):
+        """Saves the screen area rect = (x, y, w, h) as a PNG without timestamps. Painting has
+        no completion signal, so shots are taken until two in a row agree."""
+        x, y, w, h = rect
+        path.parent.mkdir(parents=True, exist_ok=True)
+        shot = path.with_suffix(".full.png")
+        taken = []
+
+        def take():
+            subprocess.run(["import", "-display", self.env["DISPLAY"], "-window", "root",
+                            str(shot)], check=True, timeout=30)
+            subprocess.run(["/usr/bin/convert", str(shot), "-crop", f"{w}x{h}+{x}+{y}",
+                            "+repage", "-strip", str(path)], check=True, timeout=30)
+            taken.append(path.read_bytes())
+            return len(taken) > 1 and taken[-1] == taken[-2]
+        try:
+            poll(take, "the screen to settle", timeout=15, interval=0.1)
+        finally:
+            shot.unlink(missing_ok=True)
+
+
+class OutOfTime(Exception):
+    """The whole run's time is up: not one case's failure, so nothing goes on after it."""
+
+
+def run_with_budget(seconds, body):
+    """Runs body() and turns an overrun or SIGTERM into OutOfTime, so that clean-up still
+    happens before the test driver's own time limit kills us."""
+    def overrun(*_):
+        raise OutOfTime(f"time budget of {seconds} s exceeded or terminated")
+    signal.signal(signal.SIGALRM, overrun)
+    signal.signal(signal.SIGTERM, overrun)
+    signal.alarm(max(int(seconds), 1))
+    try:
+        return body()
+    finally:
+        signal.alarm(0)
