@@ -7,6 +7,7 @@
 
 namespace varobel {
 
+// Scanning and rounding are inline so that the common case runs as one routine.
 double textToNumber(const char* text) { return detail::decimalToDouble(detail::scanDecimal(text)); }
 
 int32_t truncateToInt32(double value) {
@@ -15,7 +16,8 @@ int32_t truncateToInt32(double value) {
   const double whole = std::trunc(value);
   if (whole < -twoTo63 || whole >= twoTo63) return 0;  // also 2^63 itself, above 2^63 - 1
   // In range now, so the cast is defined; the low 32 bits are the wrapped guess.
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(whole))));
+  return static_cast<int32_t>(
+      static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(whole))));
 }
 
 }  // namespace varobel

@@ -12,7 +12,7 @@ constexpr int pow5StepExponent = 27;
 // An unsigned integer of limbCount 64-bit limbs, least significant first.
 struct BigNumber {
   uint64_t limb[limbCount] = {};
-  int size = 0;  // limbs in use; the highest one is not zero
+  int size = 0;           // limbs in use; the highest one is not zero
   bool overflow = false;  // set when a result no longer fits: it is then larger than any that does
 
   explicit BigNumber(Uint128 value) {
@@ -81,7 +81,8 @@ int compare(const BigNumber& a, const BigNumber& b) {
 
 }  // namespace
 
-int compareDecimalToBinary(Uint128 mantissa, int decimalExponent, uint64_t binary, int binaryExponent) {
+int compareDecimalToBinary(Uint128 mantissa, int decimalExponent, uint64_t binary,
+                           int binaryExponent) {
   // mantissa * 5^q * 2^q against binary * 2^g: move the powers of five
   // to the side where they multiply, then the smaller power of two away.
   BigNumber left(mantissa);

@@ -9,6 +9,7 @@ namespace varobel::detail {
 // Sign of (mantissa * 10^decimalExponent) - (binary * 2^binaryExponent):
 // negative, zero or positive. mantissa below 2^80, |decimalExponent| <= 400,
 // |binaryExponent| <= 1200. Fixed-size arrays, no allocation.
-int compareDecimalToBinary(Uint128 mantissa, int decimalExponent, uint64_t binary, int binaryExponent);
+int compareDecimalToBinary(Uint128 mantissa, int decimalExponent, uint64_t binary,
+                           int binaryExponent);
 
 }  // namespace varobel::detail

@@ -25,7 +25,8 @@ int32_t randomInRange(std::optional<int32_t> min, std::optional<int32_t> max) {
   const int32_t high = std::max(a, b);
   if (low == high) return low;
   auto span = static_cast<uint32_t>(high - low);
-  if (span == static_cast<uint32_t>(widestUpperBound)) span = widestUpperBound - 1;  // keeps span + 1 in range
+  if (span == static_cast<uint32_t>(widestUpperBound))
+    span = widestUpperBound - 1;  // keeps span + 1 in range
   return low + static_cast<int32_t>(nextOutput() % (span + 1));
 }
 

@@ -24,9 +24,10 @@ TEST(NumberCorpus, EveryLineGivesItsExpectedBits) {
     ++lines;
     const std::string expected = line.substr(0, 16);
     const std::string text = line.substr(17);
-    const std::string got = test::hexBits(textToNumber(text.c_str()));
+    const std::string got = test::hexBits(textToNumber(test::ExactText(text).get()));
     if (got != expected && ++mismatches <= 20)
-      ADD_FAILURE() << "line " << lines << ": " << test::printable(text) << " gave " << got << ", expected " << expected;
+      ADD_FAILURE() << "line " << lines << ": " << test::printable(text) << " gave " << got
+                    << ", expected " << expected;
   }
   EXPECT_EQ(mismatches, 0);
   EXPECT_EQ(lines, 16868) << "the corpus file looks incomplete";

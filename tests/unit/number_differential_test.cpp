@@ -42,7 +42,7 @@ TEST_P(NumberDifferential, AgreesWithTheExactReference) {
   for (int i = 0; i < family.count && mismatches < 10; ++i) {
     const std::string text = (generator.*family.generate)();
     const std::string expected = test::hexBits(test::referenceTextToNumber(text.c_str()));
-    const std::string got = test::hexBits(textToNumber(text.c_str()));
+    const std::string got = test::hexBits(textToNumber(test::ExactText(text).get()));
     if (got != expected) {
       ++mismatches;
       ADD_FAILURE() << test::printable(text) << " gave " << got << ", the reference " << expected;

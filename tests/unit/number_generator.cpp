@@ -105,7 +105,8 @@ std::string NumberTextGenerator::write(const Decimal& number) {
     text = digits + std::string(static_cast<size_t>(before - length), '0');
     if (chance(30)) text += chance(50) ? "." : ".0";
   } else {
-    text = digits.substr(0, static_cast<size_t>(before)) + "." + digits.substr(static_cast<size_t>(before));
+    text = digits.substr(0, static_cast<size_t>(before)) + "." +
+           digits.substr(static_cast<size_t>(before));
   }
   if (chance(20)) text = std::string(static_cast<size_t>(between(1, 3)), '0') + text;
   if (written != 0 || chance(20)) {
@@ -179,17 +180,26 @@ std::string NumberTextGenerator::edgeOfRange() {
 std::string NumberTextGenerator::disguised() {
   std::string number;
   switch (below(4)) {
-  case 0: number = halfway(); break;
-  case 1: number = nearHalfway(); break;
-  case 2: number = wideRange(); break;
-  default: number = edgeOfRange(); break;
+    case 0:
+      number = halfway();
+      break;
+    case 1:
+      number = nearHalfway();
+      break;
+    case 2:
+      number = wideRange();
+      break;
+    default:
+      number = edgeOfRange();
+      break;
   }
   std::string text;
   static const char* const leads[] = {"", " ", "\t", "\xA1\xA1", "\n\r ", "\xA1\xA1 \xA1\xA1"};
   text += leads[below(std::size(leads))];
   if (chance(40)) text += chance(50) ? "-" : "\xA3\xAD";  // minus, or full-width minus
   for (char c : number) text += chance(30) ? fullWidth(c) : std::string(1, c);
-  static const char* const tails[] = {"", "x", "\xB0", "\xA3", "\xA1\xA3", "\xA3\xB5", "e", "e+", ".5", "\xFF\xFE", "7"};
+  static const char* const tails[] = {"",  "x",  "\xB0", "\xA3",     "\xA1\xA3", "\xA3\xB5",
+                                      "e", "e+", ".5",   "\xFF\xFE", "7"};
   text += tails[below(std::size(tails))];
   if (chance(10)) {  // a stray lead byte inside: it swallows the next byte and ends the number
     const size_t at = below(text.size() + 1);
@@ -199,9 +209,11 @@ std::string NumberTextGenerator::disguised() {
 }
 
 std::string NumberTextGenerator::grammarNoise() {
-  static const char* const pieces[] = {"0", "1", "5", "9", "00", ".", "e", "E", "d", "D", "+", "-", " ",
-                                       "\t", "x", "\xA3\xB0", "\xA3\xB9", "\xA3\xAE", "\xA3\xC5", "\xA3\xAD",
-                                       "\xA1\xA1", "\xA1", "\xB0", "\xFF", "\x80", "\xA3", "5200", "5201"};
+  static const char* const pieces[] = {
+      "0",    "1",        "5",        "9",        "00",       ".",        "e",
+      "E",    "d",        "D",        "+",        "-",        " ",        "\t",
+      "x",    "\xA3\xB0", "\xA3\xB9", "\xA3\xAE", "\xA3\xC5", "\xA3\xAD", "\xA1\xA1",
+      "\xA1", "\xB0",     "\xFF",     "\x80",     "\xA3",     "5200",     "5201"};
   std::string text;
   const int count = between(0, 16);
   for (int i = 0; i < count; ++i) text += pieces[below(std::size(pieces))];

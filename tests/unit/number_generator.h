@@ -32,8 +32,12 @@ class NumberTextGenerator {
     int exponent;        // value = digits * 10^exponent
   };
 
-  uint64_t below(uint64_t bound) { return std::uniform_int_distribution<uint64_t>(0, bound - 1)(random_); }
-  int between(int low, int high) { return low + static_cast<int>(below(static_cast<uint64_t>(high - low + 1))); }
+  uint64_t below(uint64_t bound) {
+    return std::uniform_int_distribution<uint64_t>(0, bound - 1)(random_);
+  }
+  int between(int low, int high) {
+    return low + static_cast<int>(below(static_cast<uint64_t>(high - low + 1)));
+  }
   bool chance(int percent) { return below(100) < static_cast<uint64_t>(percent); }
 
   Decimal halfwayDecimal();

@@ -51,7 +51,8 @@ class Big {
   void subtract(const Big& other) {  // requires *this >= other
     int64_t borrow = 0;
     for (size_t i = 0; i < limbs_.size(); ++i) {
-      int64_t t = int64_t{limbs_[i]} - borrow - (i < other.limbs_.size() ? int64_t{other.limbs_[i]} : 0);
+      int64_t t =
+          int64_t{limbs_[i]} - borrow - (i < other.limbs_.size() ? int64_t{other.limbs_[i]} : 0);
       borrow = t < 0 ? 1 : 0;
       if (t < 0) t += int64_t{1} << 32;
       limbs_[i] = static_cast<uint32_t>(t);
@@ -135,7 +136,8 @@ double nearestDouble(const std::string& digits, int64_t exponent) {
   Big numerator;
   for (char c : digits) numerator.multiplyAdd(10, static_cast<uint32_t>(c - '0'));
   Big denominator(1);
-  multiplyByPowerOfTen(exponent >= 0 ? numerator : denominator, exponent >= 0 ? exponent : -exponent);
+  multiplyByPowerOfTen(exponent >= 0 ? numerator : denominator,
+                       exponent >= 0 ? exponent : -exponent);
   // floor(log2(value)): value lies in [2^log2, 2^(log2 + 1)).
   int log2 = numerator.bitLength() - denominator.bitLength();
   const int lowBits = log2 >= 0 ? compare(numerator, denominator.shifted(log2))
@@ -185,7 +187,8 @@ double referenceTextToNumber(const char* text) {
     while (j < s.size() && isDigitChar(s[j])) exponentDigits += s[j++];
     exponentDigits.erase(0, exponentDigits.find_first_not_of('0'));
     if (!exponentDigits.empty()) {
-      exponent = exponentDigits.size() > 4 ? 5201 : std::min<int64_t>(std::stoll(exponentDigits), 5201);
+      exponent =
+          exponentDigits.size() > 4 ? 5201 : std::min<int64_t>(std::stoll(exponentDigits), 5201);
       if (exponentNegative) exponent = -exponent;
     }
   }

@@ -4,9 +4,24 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace varobel::test {
+
+// A heap copy of exactly the text and its terminator, so that the address
+// sanitizer reports any read past the end.
+class ExactText {
+ public:
+  explicit ExactText(const std::string& text) : bytes_(new char[text.size() + 1]) {
+    std::memcpy(bytes_.get(), text.c_str(), text.size() + 1);
+  }
+  const char* get() const { return bytes_.get(); }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+};
 
 inline uint64_t bitsOf(double value) { return std::bit_cast<uint64_t>(value); }
 

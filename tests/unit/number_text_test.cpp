@@ -25,9 +25,10 @@ struct TextCase {
 
 // Every case also goes through the reference, so the two are known to agree on them.
 void expectConverts(const std::string& text, double expected) {
-  const double got = textToNumber(text.c_str());
+  const double got = textToNumber(test::ExactText(text).get());
   EXPECT_EQ(hexBits(got), hexBits(expected)) << printable(text);
-  EXPECT_EQ(hexBits(test::referenceTextToNumber(text.c_str())), hexBits(expected)) << "reference, " << printable(text);
+  EXPECT_EQ(hexBits(test::referenceTextToNumber(text.c_str())), hexBits(expected))
+      << "reference, " << printable(text);
 }
 
 void expectTable(const TextCase* begin, const TextCase* end) {
@@ -36,9 +37,23 @@ void expectTable(const TextCase* begin, const TextCase* end) {
 
 TEST(NumberText, TextsWithoutANumberGivePositiveZero) {
   const TextCase cases[] = {
-      {"", 0.0},    {"   ", 0.0},   {"abc", 0.0}, {"+", 0.0},    {"-", 0.0},   {".", 0.0},
-      {"-.e5", 0.0}, {"+-5", 0.0},  {"--5", 0.0}, {"- 5", 0.0},  {"inf", 0.0}, {"nan", 0.0},
-      {"e5", 0.0},  {"-.", 0.0},    {"+.e", 0.0}, {",5", 0.0},   {"\x01" "5", 0.0},
+      {"", 0.0},
+      {"   ", 0.0},
+      {"abc", 0.0},
+      {"+", 0.0},
+      {"-", 0.0},
+      {".", 0.0},
+      {"-.e5", 0.0},
+      {"+-5", 0.0},
+      {"--5", 0.0},
+      {"- 5", 0.0},
+      {"inf", 0.0},
+      {"nan", 0.0},
+      {"e5", 0.0},
+      {"-.", 0.0},
+      {"+.e", 0.0},
+      {",5", 0.0},
+      {"\x01", 0.0},
   };
   expectTable(std::begin(cases), std::end(cases));
   EXPECT_EQ(bitsOf(textToNumber(nullptr)), bitsOf(0.0));
@@ -46,51 +61,56 @@ TEST(NumberText, TextsWithoutANumberGivePositiveZero) {
 
 TEST(NumberText, NumberEndsAtTheFirstCharacterThatDoesNotContinueIt) {
   const TextCase cases[] = {
-      {"42", 42},     {"  42", 42},  {"42abc", 42}, {"42 7", 42},   {"42,5", 42},   {"42+1", 42},
-      {"\t42", 42},   {"\n42", 42},  {"\r42", 42},  {"\v\f 42", 42}, {"0x1A", 0},   {"00012", 12},
-      {"5+3", 5},     {".5", 0.5},   {"-.5", -0.5}, {"5.", 5},      {"+5", 5},      {"1.e5", 1e5},
-      {"1.5e1.5", 15}, {"1.2.3", 1.2}, {"0e9999", 0}, {"0.000", 0},  {"-0", -0.0},   {"-0.0e5", -0.0},
-      {"-000e-99999", -0.0},
+      {"42", 42},    {"  42", 42},  {"42abc", 42}, {"42 7", 42},     {"42,5", 42},
+      {"42+1", 42},  {"\t42", 42},  {"\n42", 42},  {"\r42", 42},     {"\v\f 42", 42},
+      {"0x1A", 0},   {"00012", 12}, {"5+3", 5},    {".5", 0.5},      {"-.5", -0.5},
+      {"5.", 5},     {"+5", 5},     {"1.e5", 1e5}, {"1.5e1.5", 15},  {"1.2.3", 1.2},
+      {"0e9999", 0}, {"0.000", 0},  {"-0", -0.0},  {"-0.0e5", -0.0}, {"-000e-99999", -0.0},
   };
   expectTable(std::begin(cases), std::end(cases));
 }
 
 TEST(NumberText, ExponentNeedsALetterAndAtLeastOneDigit) {
   const TextCase cases[] = {
-      {"1e5", 1e5},  {"1E5", 1e5},        {"1d5", 1e5},  {"1D5", 1e5},   {"1e+5", 1e5},  {"1e-5", 1e-5},
-      {"1e", 1},     {"1e+", 1},          {"1ex", 1},    {"1 e5", 1},    {"1e 5", 1},    {"1e-0", 1},
-      {"1e+-5", 1},  {"1e0000005", 1e5},  {"1f5", 1},    {"2E-3x", 2e-3}, {".5e1", 5},
+      {"1e5", 1e5},    {"1E5", 1e5}, {"1d5", 1e5}, {"1D5", 1e5},       {"1e+5", 1e5},
+      {"1e-5", 1e-5},  {"1e", 1},    {"1e+", 1},   {"1ex", 1},         {"1 e5", 1},
+      {"1e 5", 1},     {"1e-0", 1},  {"1e+-5", 1}, {"1e0000005", 1e5}, {"1f5", 1},
+      {"2E-3x", 2e-3}, {".5e1", 5},
   };
   expectTable(std::begin(cases), std::end(cases));
 }
 
 TEST(NumberText, FullWidthFormsReadAsAscii) {
+  // clang-format off
   const TextCase cases[] = {
-      {"\xA3\xB4\xA3\xB2", 42},                       // full-width 42
-      {"\xA1\xA1\xA3\xB5\xA3\xB0", 50},               // ideographic space, full-width 50
-      {"\xA3\xAD\xA3\xB5", -5},                       // full-width -5
-      {"\xA3\xAB" "7", 7},                            // full-width +, ASCII 7
-      {"\xA3\xB1\xA3\xB2\xA3\xAE\xA3\xB5", 12.5},     // full-width 12.5
-      {"1\xA3\xC5" "5", 1e5},                         // full-width E
-      {"1\xA3\xE4\xA3\xAB\xA3\xB2", 100},             // full-width d+2
-      {"12\xA1\xA3" "5", 12},                         // ideographic full stop is not a point
-      {"7\xA1\xEE" "1", 7},                           // a star ends the number
-      {"7\xA1\xAB", 7},                               // so does a full-width tilde
-      {"\xA3\xA0" "5", 0},                            // A3 A0 is not in the table
+      {"\xA3\xB4\xA3\xB2", 42},                    // full-width 42
+      {"\xA1\xA1\xA3\xB5\xA3\xB0", 50},            // ideographic space, full-width 50
+      {"\xA3\xAD\xA3\xB5", -5},                    // full-width -5
+      {"\xA3\xAB" "7", 7},                         // full-width +, ASCII 7
+      {"\xA3\xB1\xA3\xB2\xA3\xAE\xA3\xB5", 12.5},  // full-width 12.5
+      {"1\xA3\xC5" "5", 1e5},                      // full-width E
+      {"1\xA3\xE4\xA3\xAB\xA3\xB2", 100},          // full-width d+2
+      {"12\xA1\xA3" "5", 12},                      // the ideographic full stop is not a point
+      {"7\xA1\xEE" "1", 7},                        // a star ends the number
+      {"7\xA1\xAB", 7},                            // so does a full-width tilde
+      {"\xA3\xA0" "5", 0},                         // A3 A0 is not in the table
   };
+  // clang-format on
   expectTable(std::begin(cases), std::end(cases));
 }
 
 TEST(NumberText, LeadBytesPairWithTheNextByte) {
+  // clang-format off
   const TextCase cases[] = {
-      {"42\xB0", 42},        // a lone lead byte at the end is dropped
+      {"42\xB0", 42},                 // a lone lead byte at the end is dropped
       {"\xB0", 0},
-      {"4\xA3" "5", 4},      // A3 takes the 5 as its second byte: the pair is not a digit
+      {"4\xA3" "5", 4},               // A3 takes the 5 as its second byte: not a digit
       {"\x81" "5", 0},
-      {"\xB0\xA3\xB2", 0},   // B0 A3 pair up, so B2 is a lone byte, not full-width 2
-      {"\xA1\xA1\xB0\xA1\xA1" "5", 0},
+      {"\xB0\xA3\xB2", 0},            // B0 A3 pair up, so B2 is a lone byte, not full-width 2
+      {"\xA1\xA1\xB0\xA1\xA1" "5", 0},  // the same after an ideographic space
       {"1\xFF\xFF", 1},
   };
+  // clang-format on
   expectTable(std::begin(cases), std::end(cases));
 }
 
@@ -105,13 +125,13 @@ TEST(NumberText, ExactTiesGoToTheSmallerMagnitude) {
       {"90071992547409930e-1", 0x1p53},
       {"0.9007199254740993D16", 0x1p53},
       {"4503599627370496.5", 0x1p52},
-      {"4503599627370497.5", 0x1.0000000000001p52},  // an even last bit would go up
+      {"4503599627370497.5", 0x1.0000000000001p52},        // an even last bit would go up
       {"604462909807314553798656", 0x1.fffffffffffffp78},  // (2^54 - 1) * 2^25
       {"31525197391593472e22", 0x1.da56a4b0835bfp+127},    // 7 * 5^22 * 2^74, past 2^128
       {"604462909807314553798657", 0x1p79},
-      {"9007199254740993.00000001", 0x1.0000000000001p53},    // just above the tie
-      {"9007199254740993.0000000001", 0x1p53},                // its 26th digit counts as zero
-      {"9007199254740992.9999999999", 0x1p53},                // rounded up onto the tie
+      {"9007199254740993.00000001", 0x1.0000000000001p53},  // just above the tie
+      {"9007199254740993.0000000001", 0x1p53},              // its 26th digit counts as zero
+      {"9007199254740992.9999999999", 0x1p53},              // rounded up onto the tie
   };
   expectTable(std::begin(cases), std::end(cases));
 }
@@ -121,7 +141,8 @@ TEST(NumberText, OnlyTwentyFiveSignificantDigitsRoundedHalfUpToTwentyFour) {
       {"604462909807314553798656.4999", 0x1.fffffffffffffp78},  // 25th digit 4: the tie stays
       {"604462909807314553798655.5", 0x1.fffffffffffffp78},     // rounded up onto the tie
       {"604462909807314553798656.5", 0x1p79},                   // rounded up past it
-      {"604462909807314553798655500000000001e-12", 0x1.fffffffffffffp78},  // later digits count as zero
+      {"604462909807314553798655500000000001e-12",
+       0x1.fffffffffffffp78},  // later digits count as zero
       {"12345678901234567890123456789", 0x1.3f20d99235f65p+93},
       {"1.2345678901234567890123449999", 0x1.3c0ca428c59fbp+0},
       {"9999999999999999999999995", 1e25},  // the carry runs through all 24 digits
@@ -161,7 +182,7 @@ TEST(NumberText, OverflowUnderflowAndSubnormals) {
       {"1.79769313486231580793728e308", DBL_MAX},  // just below the halfway point to 2^1024
       {"1.79769313486231580793729e308", inf},      // just above it
       {"4.9406564584124654e-324", 0x0.0000000000001p-1022},
-      {"2.4703282292062327e-324", 0.0},            // below half the smallest subnormal
+      {"2.4703282292062327e-324", 0.0},  // below half the smallest subnormal
       {"2.4703282292062328e-324", 0x0.0000000000001p-1022},
       {"-2.4703282292062328e-324", -0x0.0000000000001p-1022},
       {"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
@@ -190,14 +211,13 @@ TEST(NumberText, LongTextsConvertWithoutOverflowingAnyCount) {
     std::string text;
     double expected;
   } cases[] = {
-      {std::string(1 << 20, '7'), inf},
-      {"1" + zeros + "e-5201", inf},
-      {"-0." + zeros + "1e5201", -0.0},
-      {"0." + zeros + "e99999999", 0.0},
-      {std::string(1 << 20, ' ') + "7", 7},
-      {"3" + std::string(1 << 20, 'x'), 3},
+      {std::string(1 << 20, '7'), inf},     {"1" + zeros + "e-5201", inf},
+      {"-0." + zeros + "1e5201", -0.0},     {"0." + zeros + "e99999999", 0.0},
+      {std::string(1 << 20, ' ') + "7", 7}, {"3" + std::string(1 << 20, 'x'), 3},
   };
-  for (const auto& c : cases) EXPECT_EQ(hexBits(textToNumber(c.text.c_str())), hexBits(c.expected)) << printable(c.text);
+  for (const auto& c : cases)
+    EXPECT_EQ(hexBits(textToNumber(test::ExactText(c.text).get())), hexBits(c.expected))
+        << printable(c.text);
   std::string wideSpaces;
   for (int i = 0; i < (1 << 18); ++i) wideSpaces += "\xA1\xA1";  // ideographic spaces
   EXPECT_EQ(textToNumber((wideSpaces + "-8").c_str()), -8);

@@ -1,11 +1,11 @@
 // randomInRange: the unseeded per-thread sequence and the rules for its bounds.
+#include "support/random.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <thread>
 #include <vector>
-
-#include "support/random.h"
 
 namespace varobel {
 namespace {
@@ -45,17 +45,20 @@ TEST(RandomInRange, FirstDrawFollowsTheBoundsRules) {
     int32_t expected;
   } cases[] = {
       {0, 100, 41},
-      {100, 0, 41},                  // swapped
-      {-7, 3, 1},                    // 41 modulo 4
+      {100, 0, 41},  // swapped
+      {-7, 3, 1},    // 41 modulo 4
       {std::nullopt, std::nullopt, 41},
       {0, std::nullopt, 41},
       {std::nullopt, 100, 41},
       {10, 2147483647, 51},
       {-2147483647 - 1, 2147483647, 41},
-      {1000, 1002, 1002},            // 41 modulo 3 is 2
+      {1000, 1002, 1002},  // 41 modulo 3 is 2
   };
   for (const auto& c : cases)
-    onFreshThread([&] { EXPECT_EQ(randomInRange(c.min, c.max), c.expected) << c.min.value_or(-1) << ", " << c.max.value_or(-1); });
+    onFreshThread([&] {
+      EXPECT_EQ(randomInRange(c.min, c.max), c.expected)
+          << c.min.value_or(-1) << ", " << c.max.value_or(-1);
+    });
 }
 
 TEST(RandomInRange, EqualBoundsGiveTheirValueWithoutADraw) {
