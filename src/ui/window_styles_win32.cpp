@@ -42,6 +42,22 @@ DWORD editStyles(const ControlStyle& s) {
 
 UINT windowClassStyles() { return CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW; }
 
+bool registerOwnClass(HINSTANCE instance, const char* name, WNDPROC procedure) {
+  WNDCLASSEXA existing = {};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExA(instance, name, &existing)) return true;
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  wc.style = windowClassStyles();
+  wc.lpfnWndProc = procedure;
+  wc.cbWndExtra = 2 * sizeof(LONG_PTR);
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  wc.lpszClassName = name;
+  return RegisterClassExA(&wc) != 0;
+}
+
 Win32Styles mainWindowStyles(const WindowDescription& window) {
   DWORD style = WS_CAPTION | WS_CLIPCHILDREN;  // WS_CAPTION carries the dialog frame
   if (window.frame == FrameKind::Sizable) style |= WS_THICKFRAME;

@@ -18,6 +18,10 @@ inline constexpr char labelClassName[] = "VarobelLabel";
 // Class styles of the window and the label classes: double clicks, redraw on every resize.
 UINT windowClassStyles();
 
+// Registers (once) a class of ours with those styles, the arrow cursor, the hollow brush, so that
+// nothing is erased before the window paints itself, and two pointer-sized window slots.
+bool registerOwnClass(HINSTANCE instance, const char* name, WNDPROC procedure);
+
 // The window's frame and title bar; never WS_VISIBLE (it is shown once it is complete).
 Win32Styles mainWindowStyles(const WindowDescription& window);
 

@@ -19,19 +19,7 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 HINSTANCE programInstance() { return GetModuleHandleA(nullptr); }
 
 bool registerMainWindowClass(HINSTANCE instance) {
-  WNDCLASSEXA existing = {};
-  existing.cbSize = sizeof existing;
-  if (GetClassInfoExA(instance, mainWindowClassName, &existing)) return true;
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  wc.style = windowClassStyles();
-  wc.lpfnWndProc = mainWindowProc;
-  wc.cbWndExtra = 2 * sizeof(LONG_PTR);
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));  // it paints itself
-  wc.lpszClassName = mainWindowClassName;
-  return RegisterClassExA(&wc) != 0;
+  return registerOwnClass(instance, mainWindowClassName, mainWindowProc);
 }
 
 void attachRegisteredWindow(HWND hwnd, LPARAM lParam) {
