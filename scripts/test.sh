@@ -10,13 +10,23 @@ jobs=$(nproc)
 
 step() { printf '\n== %s\n' "$*"; }
 
+# Runs ctest, keeping its output, and adds its count of tests to the total.
+total=0
+counted_ctest() {
+  local log
+  log=$(mktemp)
+  ctest "$@" | tee "$log"
+  total=$((total + $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")))
+  rm -f "$log"
+}
+
 step "dependencies"
 scripts/install-deps.sh
 
 step "native build and unit tests (ASan, UBSan)"
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
-ctest --preset native -j "$jobs"
+counted_ctest --preset native -j "$jobs"
 
 step "Windows build"
 cmake --preset windows >/dev/null
@@ -25,7 +35,7 @@ cmake --build --preset windows -j "$jobs"
 step "Windows tests under Wine"
 trap 'scripts/wine-session.sh stop' EXIT
 eval "$(scripts/wine-session.sh start)"
-ctest --preset windows
+counted_ctest --preset windows
 scripts/wine-session.sh stop
 trap - EXIT
 
@@ -33,4 +43,5 @@ step "fuzzing (bounded)"
 bash fuzz/run.sh 60 build/fuzz
 
 echo
-echo "all tests passed"
+echo "all tests passed (and the fuzz run found nothing)"
+echo "tests: $total passed, 0 failed"
