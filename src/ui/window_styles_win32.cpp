@@ -40,15 +40,13 @@ DWORD editStyles(const ControlStyle& s) {
 
 }  // namespace
 
-UINT windowClassStyles() { return CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW; }
-
 bool registerOwnClass(HINSTANCE instance, const char* name, WNDPROC procedure) {
   WNDCLASSEXA existing = {};
   existing.cbSize = sizeof existing;
   if (GetClassInfoExA(instance, name, &existing)) return true;
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof wc;
-  wc.style = windowClassStyles();
+  wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = procedure;
   wc.cbWndExtra = 2 * sizeof(LONG_PTR);
   wc.hInstance = instance;

@@ -15,11 +15,9 @@ struct Win32Styles {
 inline constexpr char mainWindowClassName[] = "VarobelWindow";
 inline constexpr char labelClassName[] = "VarobelLabel";
 
-// Class styles of the window and the label classes: double clicks, redraw on every resize.
-UINT windowClassStyles();
-
-// Registers (once) a class of ours with those styles, the arrow cursor, the hollow brush, so that
-// nothing is erased before the window paints itself, and two pointer-sized window slots.
+// Registers (once) a class of ours for the window or the label: double clicks, redraw on every
+// resize, the arrow cursor, the hollow brush (nothing is erased before the window paints
+// itself) and two pointer-sized window slots.
 bool registerOwnClass(HINSTANCE instance, const char* name, WNDPROC procedure);
 
 // The window's frame and title bar; never WS_VISIBLE (it is shown once it is complete).

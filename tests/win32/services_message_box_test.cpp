@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "box_watch.h"
 #include "support/message_box.h"
 
 namespace varobel {
@@ -26,11 +27,7 @@ SeenBox seen;
 int answer = IDOK;
 HWND otherWindow = nullptr;
 
-std::string className(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
-  return name;
-}
+using boxwatch::className;
 
 bool hasVisibleChild(HWND box, int id) {
   const HWND child = GetDlgItem(box, id);
@@ -62,20 +59,8 @@ void readBox(HWND box) {
   PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(answer), 0);
 }
 
-HWND openingBox = nullptr;
-
-// A box activates while it is still being filled in; it is read once its modal loop runs.
-void CALLBACK readOpenedBox(HWND, UINT, UINT_PTR timer, DWORD) {
-  KillTimer(nullptr, timer);
-  readBox(openingBox);
-}
-
 LRESULT CALLBACK watchBoxes(int code, WPARAM wParam, LPARAM lParam) {
-  const HWND box = reinterpret_cast<HWND>(wParam);
-  if (code == HCBT_ACTIVATE && box != openingBox && className(box) == "#32770") {
-    openingBox = box;
-    SetTimer(nullptr, 0, 0, readOpenedBox);
-  }
+  boxwatch::noteOpeningBox(code, wParam);
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -84,6 +69,7 @@ class ShowMessageBox : public ::testing::Test {
   void SetUp() override {
     seen = SeenBox{};
     answer = IDOK;
+    boxwatch::reader = readBox;
     otherWindow = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
                                   200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(otherWindow, nullptr);
@@ -128,7 +114,7 @@ TEST_F(ShowMessageBox, WithoutTitleOrMessageShowsTheInformationCaptionAndAnEmpty
 TEST_F(ShowMessageBox, YesAndNoComeBackAsFiveAndSix) {
   for (const auto& [button, result] : {std::pair{IDYES, 5}, std::pair{IDNO, 6}}) {
     seen = SeenBox{};
-    openingBox = nullptr;
+    boxwatch::openingBox = nullptr;
     answer = button;
     EXPECT_EQ(showMessageBox("?", 4, "t"), result);
     EXPECT_TRUE(seen.hasYes && seen.hasNo);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "../box_watch.h"
 #include "support/control_text.h"
 #include "ui/runtime.h"
 #include "ui/startup.h"
@@ -33,11 +34,7 @@ std::string windowText(HWND window) {
   return text;
 }
 
-std::string className(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
-  return name;
-}
+using boxwatch::className;
 
 HWND mainWindow() {
   const RegisteredWindow* window = findRegisteredWindow(ids::mainWindow);
@@ -81,20 +78,9 @@ void reportBox(HWND box) {
 }
 
 bool refuseEditBoxes = false;
-HWND openingBox = nullptr;
-
-// A box activates while it is still being filled in; it is read once its modal loop runs.
-void CALLBACK readOpenedBox(HWND, UINT, UINT_PTR timer, DWORD) {
-  KillTimer(nullptr, timer);
-  reportBox(openingBox);
-}
 
 LRESULT CALLBACK watchWindows(int code, WPARAM wParam, LPARAM lParam) {
-  const HWND window = reinterpret_cast<HWND>(wParam);
-  if (code == HCBT_ACTIVATE && window != openingBox && className(window) == "#32770") {
-    openingBox = window;
-    SetTimer(nullptr, 0, 0, readOpenedBox);
-  }
+  boxwatch::noteOpeningBox(code, wParam);
   if (code == HCBT_CREATEWND && refuseEditBoxes) {
     const char* kind = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs->lpszClass;
     if (!IS_INTRESOURCE(kind) && _stricmp(kind, "EDIT") == 0) return 1;  // creation fails
@@ -200,6 +186,7 @@ constexpr Scenario scenarios[] = {
 
 int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
+  varobel::boxwatch::reader = reportBox;
   SetWindowsHookExA(WH_CBT, watchWindows, nullptr, GetCurrentThreadId());
   for (const Scenario& scenario : scenarios) {
     if (argc == 2 && std::strcmp(argv[1], scenario.name) == 0) {
