@@ -21,8 +21,17 @@ if ((${#missing[@]})); then
   apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-# Wine maps code page 936 from the glibc locale; without it titles and arguments are mangled.
-if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$'; then
-  grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'zh_CN.UTF-8 UTF-8' >> /etc/locale.gen
+# Wine takes a process's code page from its glibc locale: 936 for the game and the tests, and the
+# others under which the end-to-end suite plays the game too. Without it titles and arguments are
+# mangled.
+wanted=(zh_CN.UTF-8 zh_TW.UTF-8 en_US.UTF-8 ja_JP.UTF-8)
+missing_locales=()
+for l in "${wanted[@]}"; do
+  locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8" || missing_locales+=("$l")
+done
+if ((${#missing_locales[@]})); then
+  for l in "${missing_locales[@]}"; do
+    grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" >> /etc/locale.gen
+  done
   locale-gen >/dev/null
 fi

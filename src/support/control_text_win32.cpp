@@ -2,9 +2,10 @@
 
 #include <windows.h>
 
-#include <cstring>
+#include <iterator>
 
 #include "support/texts.h"
+#include "support/wide_text_win32.h"
 #include "ui/fatal_error.h"
 #include "ui/runtime.h"
 
@@ -37,23 +38,51 @@ char* allocateText(std::size_t bytes) {
   return static_cast<char*>(block);
 }
 
+// Any text typed or pasted in the usual way is read as UTF-16 into this buffer, then handed out
+// as exactly its code page 936 bytes. Only the user interface thread reads texts.
+wchar_t wideBuffer[32768];
+
+char* copyThroughBuffer(HWND control, std::size_t units) {
+  const int copied = GetWindowTextW(control, wideBuffer, static_cast<int>(units) + 1);
+  const std::size_t read = copied > 0 ? static_cast<std::size_t>(copied) : 0;
+  const std::size_t length = utf16ToGbk(wideBuffer, read, nullptr, 0);
+  if (length == 0) return nullptr;
+  char* text = allocateText(length + 1);
+  utf16ToGbk(wideBuffer, read, text, length);
+  text[length] = '\0';
+  return text;
+}
+
+// A longer text gets one block for both forms: the UTF-16 text is read into its back and its
+// code page 936 form, never more than two bytes a unit, written to the front; the block then
+// shrinks in place to exactly that text. So the copy handed out stays the only allocation.
+char* copyInOneBlock(HWND control, std::size_t units) {
+  const std::size_t room = 2 * units;
+  const std::size_t wideAt = (room + 1 + alignof(wchar_t) - 1) / alignof(wchar_t) * alignof(wchar_t);
+  char* block = allocateText(wideAt + (units + 1) * sizeof(wchar_t));
+  auto* wide = reinterpret_cast<wchar_t*>(block + wideAt);
+  const int copied = GetWindowTextW(control, wide, static_cast<int>(units) + 1);
+  const std::size_t read = copied > 0 ? static_cast<std::size_t>(copied) : 0;
+  const std::size_t length = utf16ToGbk(wide, read, block, room);
+  if (length == 0) {
+    HeapFree(textHeap(), 0, block);
+    return nullptr;
+  }
+  block[length] = '\0';
+  HeapReAlloc(textHeap(), HEAP_REALLOC_IN_PLACE_ONLY, block, length + 1);
+  return block;
+}
+
 }  // namespace
 
 char* readControlText(ControlId windowId, ControlId controlId) {
   const HWND control = liveControl(windowId, controlId);
-  const int length = GetWindowTextLengthA(control);
-  if (length <= 0) return nullptr;
-  const std::size_t bufferBytes = static_cast<std::size_t>(length) + 1;
-  char* text = allocateText(bufferBytes);
-  GetWindowTextA(control, text, length + 1);
-  text[length] = '\0';
-  // The reported length can exceed what the text holds; hand out exactly length + 1 bytes.
-  const std::size_t actual = std::strlen(text);
-  if (actual + 1 == bufferBytes) return text;
-  char* exact = actual == 0 ? nullptr : allocateText(actual + 1);
-  if (exact != nullptr) std::memcpy(exact, text, actual + 1);
-  HeapFree(textHeap(), 0, text);
-  return exact;
+  // The platform may copy less than it reports here: only what it copies counts.
+  const int reported = GetWindowTextLengthW(control);
+  if (reported <= 0) return nullptr;
+  const auto units = static_cast<std::size_t>(reported);
+  return units < std::size(wideBuffer) ? copyThroughBuffer(control, units)
+                                       : copyInOneBlock(control, units);
 }
 
 void releaseText(const char* text) {

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "support/random_state.h"
+
 namespace varobel {
 namespace {
 
 constexpr int32_t widestUpperBound = 2147483647;
 
-// Never seeded: every thread, and so every run, draws the same sequence.
-thread_local uint32_t generatorState = 1;
-
-// Linear congruential step; the output is bits 16 to 30 of the new state.
+// Linear congruential step on the calling thread's state (never seeded: every thread, and so
+// every run, draws the same sequence); the output is bits 16 to 30 of the new state.
 uint32_t nextOutput() {
-  generatorState = generatorState * 214013u + 2531011u;
-  return (generatorState >> 16) & 0x7FFFu;
+  const uint32_t state = generatorState() * 214013u + 2531011u;
+  setGeneratorState(state);
+  return (state >> 16) & 0x7FFFu;
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
 // The edit box: typed-character filter, its colours, and one text line centred in the box.
-#include <windows.h>
-#include <commctrl.h>
-
 #include "ui/char_filter.h"
 #include "ui/window_parts_win32.h"
 #include "ui/window_styles_win32.h"
@@ -9,14 +6,17 @@
 namespace varobel {
 namespace {
 
-const ControlDescription& descriptionOf(DWORD_PTR window, UINT_PTR entry) {
-  return reinterpret_cast<const RegisteredWindow*>(window)->description->entries[entry];
+// The box's entry in the description; a box that is not one of ours has the plain default style.
+const ControlStyle& styleOf(HWND hwnd) {
+  static constexpr ControlStyle plain{};
+  const ControlOwner owner = ownerOfControl(hwnd);
+  return owner.window != nullptr ? owner.window->description->entries[owner.entry].style : plain;
 }
 
 // Height of one text line in the box's font, measured on `sample`.
 int lineHeight(HWND hwnd, const wchar_t* sample) {
   HDC dc = GetDC(hwnd);
-  auto* font = reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
+  auto* font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
   const HGDIOBJ old = SelectObject(dc, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
   SIZE size{};
   GetTextExtentPoint32W(dc, sample, lstrlenW(sample), &size);
@@ -32,8 +32,8 @@ RECT insideFrame(HWND hwnd) {
   RECT window{};
   GetWindowRect(hwnd, &window);
   RECT inside{0, 0, window.right - window.left, window.bottom - window.top};
-  const LONG_PTR exStyle = GetWindowLongPtrA(hwnd, GWL_EXSTYLE);
-  const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
+  const LONG_PTR exStyle = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+  const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
   int dx = 0, dy = 0;
   if ((exStyle & WS_EX_CLIENTEDGE) != 0) {
     dx += GetSystemMetrics(SM_CXEDGE);
@@ -49,8 +49,8 @@ RECT insideFrame(HWND hwnd) {
 
 // The client area shrinks to one line, centred; what lies above and below joins the frame.
 LRESULT centreTextLine(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  const LRESULT answer = DefSubclassProc(hwnd, WM_NCCALCSIZE, wParam, lParam);
-  const bool multiLine = (GetWindowLongPtrA(hwnd, GWL_STYLE) & ES_MULTILINE) != 0;
+  const LRESULT answer = callControlsOwn(hwnd, WM_NCCALCSIZE, wParam, lParam);
+  const bool multiLine = (GetWindowLongPtrW(hwnd, GWL_STYLE) & ES_MULTILINE) != 0;
   if (multiLine) return answer;
   RECT& client = wParam != 0 ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
                              : *reinterpret_cast<RECT*>(lParam);
@@ -64,8 +64,8 @@ LRESULT centreTextLine(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 // Paints the bands between the edge and the text line in the box's background colour.
-LRESULT paintFrame(HWND hwnd, WPARAM wParam, LPARAM lParam, const ControlDescription& d) {
-  const LRESULT answer = DefSubclassProc(hwnd, WM_NCPAINT, wParam, lParam);
+LRESULT paintFrame(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  const LRESULT answer = callControlsOwn(hwnd, WM_NCPAINT, wParam, lParam);
   RECT window{};
   GetWindowRect(hwnd, &window);
   RECT client{};
@@ -76,7 +76,7 @@ LRESULT paintFrame(HWND hwnd, WPARAM wParam, LPARAM lParam, const ControlDescrip
   const RECT above{inside.left, inside.top, inside.right, client.top};
   const RECT below{inside.left, client.bottom, inside.right, inside.bottom};
   HDC dc = GetWindowDC(hwnd);
-  HBRUSH brush = colourBrush(dc, d.style.background, COLOR_WINDOW);
+  HBRUSH brush = colourBrush(dc, styleOf(hwnd).background, COLOR_WINDOW);
   if (above.bottom > above.top) FillRect(dc, &above, brush);
   if (below.bottom > below.top) FillRect(dc, &below, brush);
   ReleaseDC(hwnd, dc);
@@ -85,7 +85,7 @@ LRESULT paintFrame(HWND hwnd, WPARAM wParam, LPARAM lParam, const ControlDescrip
 
 // A click on the bands counts as a click in the box.
 LRESULT hitTest(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  const LRESULT answer = DefSubclassProc(hwnd, WM_NCHITTEST, wParam, lParam);
+  const LRESULT answer = callControlsOwn(hwnd, WM_NCHITTEST, wParam, lParam);
   if (answer != HTBORDER && answer != HTNOWHERE) return answer;
   RECT window{};
   GetWindowRect(hwnd, &window);
@@ -96,40 +96,39 @@ LRESULT hitTest(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT fontChanged(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  const LRESULT answer = DefSubclassProc(hwnd, WM_SETFONT, wParam, lParam);
+  const LRESULT answer = callControlsOwn(hwnd, WM_SETFONT, wParam, lParam);
   // A new font means a new line height: have the frame worked out again.
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   return answer;
 }
 
-LRESULT colours(HDC dc, const ControlDescription& d) {
-  SetTextColor(dc, colourRef(d.style.textColour, COLOR_WINDOWTEXT));
-  SetBkColor(dc, colourRef(d.style.background, COLOR_WINDOW));
-  return reinterpret_cast<LRESULT>(colourBrush(dc, d.style.background, COLOR_WINDOW));
+LRESULT colours(HWND hwnd, HDC dc) {
+  const ControlStyle& style = styleOf(hwnd);
+  SetTextColor(dc, textColourOn(style, COLOR_WINDOWTEXT, COLOR_WINDOW));
+  SetBkColor(dc, colourRef(style.background, COLOR_WINDOW));
+  return reinterpret_cast<LRESULT>(colourBrush(dc, style.background, COLOR_WINDOW));
 }
 
-bool typedCharacterRefused(WPARAM code, const ControlDescription& d) {
-  return !acceptTypedCharacter(d.style.input, static_cast<std::uint32_t>(code));
+// The filter sees the UTF-16 code units of typed characters; pasted text never comes this way.
+bool typedCharacterRefused(HWND hwnd, WPARAM code) {
+  return !acceptTypedCharacter(styleOf(hwnd).input, static_cast<std::uint32_t>(code));
 }
 
-LRESULT CALLBACK editBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                             UINT_PTR entry, DWORD_PTR window) {
-  const ControlDescription& d = descriptionOf(window, entry);
+LRESULT CALLBACK editBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CHAR:
-      if (typedCharacterRefused(wParam, d)) return 0;  // dropped without a sound
+      if (typedCharacterRefused(hwnd, wParam)) return 0;  // dropped without a sound
       break;
     case reflected(WM_CTLCOLOREDIT):
-    case reflected(WM_CTLCOLORSTATIC): return colours(reinterpret_cast<HDC>(wParam), d);
+    case reflected(WM_CTLCOLORSTATIC): return colours(hwnd, reinterpret_cast<HDC>(wParam));
     case WM_NCCALCSIZE: return centreTextLine(hwnd, wParam, lParam);
-    case WM_NCPAINT: return paintFrame(hwnd, wParam, lParam, d);
+    case WM_NCPAINT: return paintFrame(hwnd, wParam, lParam);
     case WM_NCHITTEST: return hitTest(hwnd, wParam, lParam);
     case WM_SETFONT: return fontChanged(hwnd, wParam, lParam);
-    case WM_NCDESTROY: RemoveWindowSubclass(hwnd, editBoxProc, entry); break;
     default: break;
   }
-  return DefSubclassProc(hwnd, message, wParam, lParam);
+  return callControlsOwn(hwnd, message, wParam, lParam);
 }
 
 // A box lower than one line of double-byte text plus its sunken edge is made that tall.
@@ -147,8 +146,8 @@ void keepMinimumHeight(HWND hwnd) {
 void prepareEditBox(HWND edit, RegisteredWindow& window, std::size_t entry) {
   const ControlDescription& d = window.description->entries[entry];
   const std::int32_t limit = d.style.textLimit > 0 ? d.style.textLimit : 0;
-  SendMessageA(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
-  SetWindowSubclass(edit, editBoxProc, entry, reinterpret_cast<DWORD_PTR>(&window));
+  SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+  subclassControl(edit, editBoxProc);
   // The font arrived before the subclass: work the frame out again with it.
   SetWindowPos(edit, nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);

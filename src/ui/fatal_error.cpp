@@ -7,34 +7,33 @@
 namespace varobel {
 namespace {
 
-constexpr const char* lineBreak = "\r\n";
+constexpr std::string_view lineBreak = "\r\n";
 
 }  // namespace
 
-std::string fatalErrorText(const char* message, std::int32_t code) {
-  std::string text = constantText(TextId::errorHeading);
-  text += lineBreak;
-  text += lineBreak;
+FatalErrorText fatalErrorText(const char* message, std::int32_t code) {
+  FatalErrorText text;
+  text.append(constantText(TextId::errorHeading)).append(lineBreak).append(lineBreak);
   if (code != 0) {
-    text += constantText(TextId::errorCodeLabel);
-    text += std::to_string(code);
-    text += lineBreak;
-    text += lineBreak;
+    text.append(constantText(TextId::errorCodeLabel)).appendDecimal(code);
+    text.append(lineBreak).append(lineBreak);
   }
   if (message != nullptr && *message != '\0') {
-    text += constantText(TextId::errorMessageLabel);
-    text += message;
-    text += lineBreak;
+    // However long the message, the line break after it keeps its place.
+    text.append(constantText(TextId::errorMessageLabel));
+    text.append(message, lineBreak.size()).append(lineBreak);
   }
   return text;
 }
 
-std::string allocationFailureText(std::size_t bytes) {
+BoundedText<64> allocationFailureText(std::size_t bytes) {
+  // The built-in pattern holds its "%d" once.
   const std::string_view pattern = constantText(TextId::allocationFailed);
   const std::size_t hole = pattern.find("%d");
-  std::string text(pattern.substr(0, hole));
-  text += std::to_string(bytes);
-  text += pattern.substr(hole + 2);
+  BoundedText<64> text;
+  text.append({pattern.data(), hole});
+  text.appendDecimal(bytes);
+  text.append({pattern.data() + hole + 2, pattern.size() - hole - 2});
   return text;
 }
 

@@ -8,20 +8,26 @@ bool canTakeFocus(ControlKind kind) {
   return kind == ControlKind::Button || kind == ControlKind::EditBox;
 }
 
-std::vector<std::size_t> focusOrder(std::span<const ControlDescription> entries,
-                                    std::span<const LiveControlState> live) {
-  std::vector<std::size_t> order;
-  const std::size_t count = std::min(entries.size(), live.size());
+FocusOrder focusOrder(std::span<const ControlDescription> entries,
+                      std::span<const LiveControlState> live) {
+  FocusOrder order;
+  const std::size_t count = std::min({entries.size(), live.size(), maxWindowEntries});
   // Walking the list backwards and sorting stably puts the later entry first on a tie.
   for (std::size_t i = count; i-- > 0;) {
     const ControlDescription& entry = entries[i];
     if (live[i].visible && live[i].enabled && entry.tabStop && canTakeFocus(entry.kind)) {
-      order.push_back(i);
+      order.entries[order.count++] = i;
     }
   }
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return entries[a].tabOrder < entries[b].tabOrder;
-  });
+  // An insertion sort: stable, and a handful of entries needs nothing more.
+  for (std::size_t i = 1; i < order.count; ++i) {
+    const std::size_t moving = order.entries[i];
+    std::size_t at = i;
+    for (; at > 0 && entries[order.entries[at - 1]].tabOrder > entries[moving].tabOrder; --at) {
+      order.entries[at] = order.entries[at - 1];
+    }
+    order.entries[at] = moving;
+  }
   return order;
 }
 

@@ -75,9 +75,10 @@ KeyAction decideMnemonic(const WindowDescription& w, std::span<const LiveControl
     case ControlKind::EditBox: return {KeyActionKind::FocusControl, target};
     case ControlKind::Label: {
       // A label hands its mnemonic on to the next control in the list that can take the focus.
-      const std::vector<std::size_t> order = focusOrder(w.entries, live);
+      const FocusOrder order = focusOrder(w.entries, live);
+      const auto inOrder = order.view();
       for (std::size_t i = target + 1; i < w.entries.size(); ++i) {
-        if (std::find(order.begin(), order.end(), i) != order.end()) {
+        if (std::find(inOrder.begin(), inOrder.end(), i) != inOrder.end()) {
           return {KeyActionKind::FocusControl, i};
         }
       }

@@ -1,5 +1,5 @@
 // The label: a plain child window of the program's own class that paints its one line of text.
-#include <vector>
+#include <iterator>
 
 #include "ui/window_parts_win32.h"
 #include "ui/window_styles_win32.h"
@@ -12,22 +12,22 @@ constexpr int descriptionSlot = 0;        // const ControlDescription*
 constexpr int fontSlot = sizeof(LONG_PTR);  // HFONT given with WM_SETFONT
 
 const ControlDescription* descriptionOf(HWND hwnd) {
-  return reinterpret_cast<const ControlDescription*>(GetWindowLongPtrA(hwnd, descriptionSlot));
+  return reinterpret_cast<const ControlDescription*>(GetWindowLongPtrW(hwnd, descriptionSlot));
 }
 
 void attachDescription(HWND hwnd, LPARAM lParam) {
-  const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-  SetWindowLongPtrA(hwnd, descriptionSlot, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+  SetWindowLongPtrW(hwnd, descriptionSlot, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
 }
 
 LRESULT fontGiven(HWND hwnd, WPARAM font, LPARAM redraw) {
-  SetWindowLongPtrA(hwnd, fontSlot, static_cast<LONG_PTR>(font));
+  SetWindowLongPtrW(hwnd, fontSlot, static_cast<LONG_PTR>(font));
   if (LOWORD(redraw) != 0) InvalidateRect(hwnd, nullptr, TRUE);
   return 0;
 }
 
 HFONT fontOf(HWND hwnd) {
-  auto* font = reinterpret_cast<HFONT>(GetWindowLongPtrA(hwnd, fontSlot));
+  auto* font = reinterpret_cast<HFONT>(GetWindowLongPtrW(hwnd, fontSlot));
   return font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
@@ -42,12 +42,13 @@ LRESULT paintLabel(HWND hwnd) {
 
   const HGDIOBJ oldFont = SelectObject(dc, fontOf(hwnd));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, colourRef(style.textColour, COLOR_WINDOWTEXT));
+  SetTextColor(dc, textColourOn(style, COLOR_BTNTEXT, COLOR_BTNFACE));
   IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
-  // The window text is what is drawn, so what screen readers read is what is shown.
-  std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-  const int length = GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
-  DrawTextA(dc, text.data(), length, &client, labelDrawTextFlags(style));
+  // The window text is what is drawn, so what screen readers read is what is shown. One line
+  // of a label shows far fewer characters than this holds.
+  wchar_t text[256];
+  const int length = GetWindowTextW(hwnd, text, static_cast<int>(std::size(text)));
+  DrawTextW(dc, text, length, &client, labelDrawTextFlags(style));
   SelectObject(dc, oldFont);
   EndPaint(hwnd, &ps);
   return 0;
@@ -63,7 +64,7 @@ LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_SETTEXT: InvalidateRect(hwnd, nullptr, FALSE); break;
     default: break;
   }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void runMessageLoop() {
   if (liveLoadedWindow() == nullptr) return;
   MSG message;
   for (;;) {
-    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) {
       state.exitCode = static_cast<std::int32_t>(message.wParam);
       return;
@@ -32,7 +32,7 @@ void runMessageLoop() {
     RegisteredWindow* window = liveLoadedWindow();
     if (window != nullptr && preTranslateMessage(*window, &message)) continue;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
 }
 

@@ -110,17 +110,11 @@ int entryIndex(const RegisteredWindow& window, ControlId entry) {
   return -1;
 }
 
-std::string folderOfPath(const std::string& path, bool (*isLeadByte)(unsigned char)) {
-  std::size_t lastSeparator = std::string::npos;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(path[i]);
-    if (byte == '\\') {
-      lastSeparator = i;
-    } else if (isLeadByte(byte) && i + 1 < path.size()) {
-      ++i;  // its trail byte belongs to the same character
-    }
-  }
-  return lastSeparator == std::string::npos ? std::string() : path.substr(0, lastSeparator);
+std::size_t folderOfPath(std::u16string_view path) {
+  const std::size_t separator = path.rfind(u'\\');
+  if (separator == std::u16string_view::npos) return 0;
+  const bool isRoot = separator == 0 || path[separator - 1] == u':';
+  return isRoot ? separator + 1 : separator;
 }
 
 bool fireEvent(EventRecord& record) {

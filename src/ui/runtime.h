@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <cstddef>
+#include <string_view>
 
 #include "ui/window_description.h"
 
@@ -23,14 +24,17 @@ struct EventRecord {
 // (liveHandles[i] belongs to description->entries[i]; index 0 is the window itself).
 struct RegisteredWindow {
   const WindowDescription* description = nullptr;
-  static constexpr std::size_t maxEntries = 8;
+  static constexpr std::size_t maxEntries = maxWindowEntries;
   NativeWindow liveHandles[maxEntries] = {};
   bool loaded = false;
 };
 
+// The longest path the platform takes, in UTF-16 units, terminator included.
+inline constexpr std::size_t maxPathUnits = 32768;
+
 struct RuntimeState {
   bool oleInitialised = false;
-  std::string exeFolder;
+  char16_t exeFolder[maxPathUnits] = {};  // zero-terminated UTF-16
   RegisteredWindow windowRegistry[1];  // the program carries one window
   std::int32_t eventHoldDepth = 0;
   bool messageLoopEntered = false;
@@ -64,10 +68,10 @@ bool isLoadedAndAlive(const RegisteredWindow& window);
 // The index of the entry with this id in the window's description, or -1.
 int entryIndex(const RegisteredWindow& window, ControlId entry);
 
-// The folder part of a module path in the ANSI code page (the bytes before its last backslash,
-// a double-byte character's trail byte never counting as one); empty without a backslash.
-// `isLeadByte` tells the code page's lead bytes.
-std::string folderOfPath(const std::string& path, bool (*isLeadByte)(unsigned char));
+// How many units of a module path make its folder: those before its last backslash, with that
+// backslash kept where it is the root ("C:\", "\"), since "C:" alone names the drive's current
+// folder; 0 without a backslash.
+std::size_t folderOfPath(std::u16string_view path);
 
 // Delivers an event to its bound handler at once; false when held or unbound.
 bool fireEvent(EventRecord& record);

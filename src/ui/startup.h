@@ -1,7 +1,9 @@
 // The life of the process: start-up, loading the start-up window, the message loop and the end.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "ui/runtime.h"
 #include "ui/window_description.h"
@@ -15,6 +17,10 @@ std::int32_t startProgram();
 // OLE, the executable's folder as the working directory, and the carried window description,
 // checked and registered. Ends the run with a fatal error when the description is unreadable.
 void initRuntime(const WindowDescription& carried = mainWindowDescription());
+
+// The folder of a module (the executable for null) as zero-terminated UTF-16 in `folder`,
+// however long; returns its length.
+std::size_t readModuleFolder(const void* module, std::span<char16_t, maxPathUnits> folder);
 
 void initGlobals();     // the game's globals live in zero-initialised storage: nothing to do
 void releaseGlobals();  // and nothing to give back

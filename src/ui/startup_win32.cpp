@@ -3,17 +3,12 @@
 #include <windows.h>
 #include <ole2.h>
 
-#include <algorithm>
-#include <string>
-
 #include "support/texts.h"
 #include "ui/fatal_error.h"
 #include "ui/window.h"
 
 namespace varobel {
 namespace {
-
-bool isAnsiLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
 
 bool isAlive(const RegisteredWindow& window) { return isLiveWindow(window.liveHandles[0]); }
 
@@ -26,17 +21,29 @@ void fireWindowEvent(const RegisteredWindow& window, WindowEvent event) {
 // Handles every message already queued; a quit message stays queued for the message loop.
 void drainWaitingMessages() {
   MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
 }
 
 }  // namespace
+
+std::size_t readModuleFolder(const void* module, std::span<char16_t, maxPathUnits> folder) {
+  // UTF-16, so that any folder name works on any system code page, into room for the longest
+  // path the platform takes, so nothing is cut.
+  auto* path = reinterpret_cast<wchar_t*>(folder.data());
+  const DWORD length =
+      GetModuleFileNameW(static_cast<HMODULE>(const_cast<void*>(module)), path, maxPathUnits);
+  const std::size_t read = length < maxPathUnits ? length : 0;
+  const std::size_t folderLength = folderOfPath({folder.data(), read});
+  folder[folderLength] = u'\0';
+  return folderLength;
+}
 
 std::int32_t startProgram() {
   initRuntime();
@@ -57,11 +64,9 @@ void initRuntime(const WindowDescription& carried) {
     OleInitialize(nullptr);  // a failure leaves start-up unchanged
     state.oleInitialised = true;
   }
-  char path[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  state.exeFolder =
-      folderOfPath(std::string(path, std::min<DWORD>(length, MAX_PATH)), isAnsiLeadByte);
-  SetCurrentDirectoryA(state.exeFolder.c_str());  // a failure leaves start-up unchanged
+  readModuleFolder(nullptr, state.exeFolder);
+  // A failure leaves start-up unchanged.
+  SetCurrentDirectoryW(reinterpret_cast<const wchar_t*>(state.exeFolder));
   if (!isReadableDescription(carried) || !registerWindow(carried)) {
     reportFatalError(constantText(TextId::descriptionUnreadable), 0);
   }

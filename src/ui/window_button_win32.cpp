@@ -1,30 +1,24 @@
 // The push buttons: a click that comes back from the window raises the button's Clicked event.
-#include <windows.h>
-#include <commctrl.h>
-
 #include "ui/window_parts_win32.h"
 
 namespace varobel {
 namespace {
 
-LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                            UINT_PTR entry, DWORD_PTR window) {
-  switch (message) {
-    case reflected(WM_COMMAND):
-      if (HIWORD(wParam) == BN_CLICKED) {
-        raiseClick(*reinterpret_cast<const RegisteredWindow*>(window), entry);
-      }
-      return 0;
-    case WM_NCDESTROY: RemoveWindowSubclass(hwnd, buttonProc, entry); break;
-    default: break;
+LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == reflected(WM_COMMAND)) {
+    const ControlOwner owner = ownerOfControl(hwnd);
+    if (HIWORD(wParam) == BN_CLICKED && owner.window != nullptr) {
+      raiseClick(*owner.window, owner.entry);
+    }
+    return 0;
   }
-  return DefSubclassProc(hwnd, message, wParam, lParam);
+  return callControlsOwn(hwnd, message, wParam, lParam);
 }
 
 }  // namespace
 
-void prepareButton(HWND button, RegisteredWindow& window, std::size_t entry) {
-  SetWindowSubclass(button, buttonProc, entry, reinterpret_cast<DWORD_PTR>(&window));
+void prepareButton(HWND button, RegisteredWindow&, std::size_t) {
+  subclassControl(button, buttonProc);
 }
 
 }  // namespace varobel

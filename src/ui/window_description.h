@@ -1,12 +1,16 @@
 // The main window and its controls as constant, typed data: kinds, ids, geometry, flags, bindings.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace varobel {
 
 using ControlId = std::uint32_t;
+
+// The most entries (the window's own included) that a window description may hold.
+inline constexpr std::size_t maxWindowEntries = 8;
 
 enum class ControlKind : std::uint8_t { Window, Label, Button, EditBox };
 

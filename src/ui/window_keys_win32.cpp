@@ -41,7 +41,7 @@ FocusedControl focusedControl(const RegisteredWindow& window, MSG& m) {
   HWND focus = GetFocus();
   focused.entry = entryOfHandle(window, focus);
   if (focused.entry == noEntry) return focused;
-  const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, m.wParam, reinterpret_cast<LPARAM>(&m));
+  const LRESULT code = SendMessageW(focus, WM_GETDLGCODE, m.wParam, reinterpret_cast<LPARAM>(&m));
   focused.wantsKey = (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0 ||
                      (m.wParam == VK_TAB && (code & DLGC_WANTTAB) != 0);
   return focused;
@@ -49,8 +49,8 @@ FocusedControl focusedControl(const RegisteredWindow& window, MSG& m) {
 
 void moveFocus(const RegisteredWindow& window, std::size_t from, bool forward) {
   const LiveStates live = readLiveStates(window);
-  const std::vector<std::size_t> order = focusOrder(window.description->entries, live.view());
-  const std::size_t to = nextInFocusOrder(order, from, forward);
+  const FocusOrder order = focusOrder(window.description->entries, live.view());
+  const std::size_t to = nextInFocusOrder(order.view(), from, forward);
   if (to != noEntry) SetFocus(asHwnd(window.liveHandles[to]));
 }
 
@@ -64,7 +64,7 @@ bool apply(const RegisteredWindow& window, const KeyAction& action, std::size_t 
       SetFocus(asHwnd(window.liveHandles[action.entry]));
       return true;
     case KeyActionKind::Close:
-      SendMessageA(asHwnd(window.liveHandles[0]), WM_CLOSE, 0, 0);
+      SendMessageW(asHwnd(window.liveHandles[0]), WM_CLOSE, 0, 0);
       return true;
     case KeyActionKind::ClickButton: raiseClick(window, action.entry); return true;
     case KeyActionKind::Nothing: return true;

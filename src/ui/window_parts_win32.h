@@ -39,6 +39,22 @@ void raiseClick(const RegisteredWindow& window, std::size_t entry);
 // The registered window that owns the main window `hwnd`, or null.
 RegisteredWindow* registeredWindowOf(HWND hwnd);
 
+// Puts `procedure` in front of the control's own procedure, which is kept in the control's
+// user data; `procedure` hands every message on with callControlsOwn.
+void subclassControl(HWND control, WNDPROC procedure);
+
+// Passes a message on to the control's own procedure; at WM_NCDESTROY that procedure is put
+// back first, so the control ends as it was made.
+LRESULT callControlsOwn(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The registered window that owns a control of its main window, and the control's entry in it;
+// null and noEntry for a window that is not one of ours.
+struct ControlOwner {
+  RegisteredWindow* window = nullptr;
+  std::size_t entry = noEntry;
+};
+ControlOwner ownerOfControl(HWND control);
+
 // Control set-up after creation: each installs what its kind needs (subclass, font, limits).
 bool registerLabelClass(HINSTANCE instance);
 void prepareButton(HWND button, RegisteredWindow& window, std::size_t entry);

@@ -1,5 +1,7 @@
 #include "ui/window_styles_win32.h"
 
+#include "ui/colour_contrast.h"
+
 namespace varobel {
 namespace {
 
@@ -40,20 +42,20 @@ DWORD editStyles(const ControlStyle& s) {
 
 }  // namespace
 
-bool registerOwnClass(HINSTANCE instance, const char* name, WNDPROC procedure) {
-  WNDCLASSEXA existing = {};
+bool registerOwnClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW existing = {};
   existing.cbSize = sizeof existing;
-  if (GetClassInfoExA(instance, name, &existing)) return true;
-  WNDCLASSEXA wc = {};
+  if (GetClassInfoExW(instance, name, &existing)) return true;
+  WNDCLASSEXW wc = {};
   wc.cbSize = sizeof wc;
   wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = procedure;
   wc.cbWndExtra = 2 * sizeof(LONG_PTR);
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   wc.lpszClassName = name;
-  return RegisterClassExA(&wc) != 0;
+  return RegisterClassExW(&wc) != 0;
 }
 
 Win32Styles mainWindowStyles(const WindowDescription& window) {
@@ -78,11 +80,11 @@ Win32Styles controlStyles(const ControlDescription& control) {
   return {style, exStyle};
 }
 
-const char* controlClassName(ControlKind kind) {
+const wchar_t* controlClassName(ControlKind kind) {
   switch (kind) {
     case ControlKind::Label: return labelClassName;
-    case ControlKind::Button: return "BUTTON";
-    case ControlKind::EditBox: return "EDIT";
+    case ControlKind::Button: return L"BUTTON";
+    case ControlKind::EditBox: return L"EDIT";
     case ControlKind::Window: break;
   }
   return nullptr;
@@ -108,6 +110,15 @@ COLORREF colourRef(const Colour& colour, int fallback) {
     case ColourSource::SystemDefault: break;
   }
   return GetSysColor(fallback);
+}
+
+COLORREF textColourOn(const ControlStyle& style, int schemeText, int schemeBackground) {
+  const auto asRgb = [](COLORREF c) {
+    return (std::uint32_t{GetRValue(c)} << 16) | (std::uint32_t{GetGValue(c)} << 8) | GetBValue(c);
+  };
+  const COLORREF fixed = colourRef(style.textColour, schemeText);
+  const COLORREF background = colourRef(style.background, schemeBackground);
+  return standsOut(asRgb(fixed), asRgb(background)) ? fixed : GetSysColor(schemeText);
 }
 
 HBRUSH colourBrush(HDC dc, const Colour& colour, int fallback) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "support/wide_text_win32.h"
 #include "ui/placement.h"
 #include "ui/window_parts_win32.h"
 #include "ui/window_styles_win32.h"
@@ -16,24 +17,24 @@ constexpr int rememberedFocusSlot = sizeof(LONG_PTR);  // HWND of the control to
 
 LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-HINSTANCE programInstance() { return GetModuleHandleA(nullptr); }
+HINSTANCE programInstance() { return GetModuleHandleW(nullptr); }
 
 bool registerMainWindowClass(HINSTANCE instance) {
   return registerOwnClass(instance, mainWindowClassName, mainWindowProc);
 }
 
 void attachRegisteredWindow(HWND hwnd, LPARAM lParam) {
-  const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-  SetWindowLongPtrA(hwnd, registeredSlot, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+  SetWindowLongPtrW(hwnd, registeredSlot, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
 }
 
 void setIcons(HWND hwnd) {
   // One 32 x 32 image for both; the platform scales the small one where it draws it.
   auto* icon = static_cast<HICON>(
-      LoadImageA(programInstance(), "DEFAULT_ICON", IMAGE_ICON, 32, 32, LR_SHARED));
+      LoadImageW(programInstance(), L"DEFAULT_ICON", IMAGE_ICON, 32, 32, LR_SHARED));
   if (icon == nullptr) return;  // a program without the resource simply shows no icon
-  SendMessageA(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  SendMessageA(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
 ScreenPoint centredOnScreen(const Geometry& g) {
@@ -54,7 +55,8 @@ HWND createMainWindow(RegisteredWindow& window) {
   const ControlDescription& own = d.entries[0];
   const Win32Styles styles = mainWindowStyles(d);
   const ScreenPoint at = centredOnScreen(own.geometry);
-  HWND hwnd = CreateWindowExA(styles.exStyle, mainWindowClassName, own.text, styles.style,
+  const WideText caption(own.text);
+  HWND hwnd = CreateWindowExW(styles.exStyle, mainWindowClassName, caption.get(), styles.style,
                               at.left, at.top, own.geometry.width, own.geometry.height, nullptr,
                               nullptr, programInstance(), &window);
   if (hwnd == nullptr) return nullptr;
@@ -65,10 +67,11 @@ HWND createMainWindow(RegisteredWindow& window) {
 
 HWND createControl(HWND parent, RegisteredWindow& window, std::size_t entry, int childId) {
   const ControlDescription& c = window.description->entries[entry];
-  const char* className = controlClassName(c.kind);
+  const wchar_t* className = controlClassName(c.kind);
   if (className == nullptr) return nullptr;
   const Win32Styles styles = controlStyles(c);
-  HWND hwnd = CreateWindowExA(styles.exStyle, className, c.text, styles.style, c.geometry.left,
+  const WideText text(c.text);
+  HWND hwnd = CreateWindowExW(styles.exStyle, className, text.get(), styles.style, c.geometry.left,
                               c.geometry.top, c.geometry.width, c.geometry.height, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(childId)),
                               programInstance(), const_cast<ControlDescription*>(&c));
@@ -76,7 +79,8 @@ HWND createControl(HWND parent, RegisteredWindow& window, std::size_t entry, int
   // A new child goes to the bottom of its siblings; each one created goes on top instead, so
   // that the first entry, created last, ends on top.
   SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  window.liveHandles[entry] = asNative(hwnd);  // so that the control finds its entry from here on
   switch (c.kind) {
     case ControlKind::Button: prepareButton(hwnd, window, entry); break;
     case ControlKind::EditBox: prepareEditBox(hwnd, window, entry); break;
@@ -124,10 +128,10 @@ LRESULT paintWindow(HWND hwnd) {
 LRESULT reflectToControl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND control = reinterpret_cast<HWND>(lParam);
   if (control != nullptr && IsChild(hwnd, control)) {
-    const LRESULT answer = SendMessageA(control, reflected(message), wParam, lParam);
+    const LRESULT answer = SendMessageW(control, reflected(message), wParam, lParam);
     if (answer != 0) return answer;
   }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT closeRequested(HWND hwnd) {
@@ -139,7 +143,7 @@ LRESULT closeRequested(HWND hwnd) {
 }
 
 LRESULT endSessionQueried(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  DefWindowProcA(hwnd, WM_QUERYENDSESSION, wParam, lParam);
+  DefWindowProcW(hwnd, WM_QUERYENDSESSION, wParam, lParam);
   fireWindowEvent(hwnd, WindowEvent::CloseQuery);
   return TRUE;  // the program never holds up a log-off
 }
@@ -147,7 +151,7 @@ LRESULT endSessionQueried(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 void rememberFocus(HWND hwnd) {
   HWND focus = GetFocus();
   if (focus != nullptr && IsChild(hwnd, focus)) {
-    SetWindowLongPtrA(hwnd, rememberedFocusSlot, reinterpret_cast<LONG_PTR>(focus));
+    SetWindowLongPtrW(hwnd, rememberedFocusSlot, reinterpret_cast<LONG_PTR>(focus));
   }
 }
 
@@ -155,7 +159,7 @@ void rememberFocus(HWND hwnd) {
 // order. False when there is no control to give it to.
 bool forwardFocus(HWND hwnd) {
   HWND remembered =
-      reinterpret_cast<HWND>(SetWindowLongPtrA(hwnd, rememberedFocusSlot, 0));
+      reinterpret_cast<HWND>(SetWindowLongPtrW(hwnd, rememberedFocusSlot, 0));
   if (remembered != nullptr && IsWindow(remembered) && IsChild(hwnd, remembered)) {
     SetFocus(remembered);
     return true;
@@ -183,8 +187,8 @@ LRESULT focusReceived(HWND hwnd) {
 }
 
 void windowDestroyed(HWND hwnd) {
-  SetWindowLongPtrA(hwnd, registeredSlot, 0);
-  SetWindowLongPtrA(hwnd, rememberedFocusSlot, 0);
+  SetWindowLongPtrW(hwnd, registeredSlot, 0);
+  SetWindowLongPtrW(hwnd, rememberedFocusSlot, 0);
   if (forgetLiveWindow(asNative(hwnd))) PostQuitMessage(0);
 }
 
@@ -205,13 +209,13 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_NCDESTROY: windowDestroyed(hwnd); break;
     default: break;
   }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 }  // namespace
 
 RegisteredWindow* registeredWindowOf(HWND hwnd) {
-  return reinterpret_cast<RegisteredWindow*>(GetWindowLongPtrA(hwnd, registeredSlot));
+  return reinterpret_cast<RegisteredWindow*>(GetWindowLongPtrW(hwnd, registeredSlot));
 }
 
 LiveStates readLiveStates(const RegisteredWindow& window) {
@@ -221,7 +225,7 @@ LiveStates readLiveStates(const RegisteredWindow& window) {
   for (std::size_t i = 0; i < live.count; ++i) {
     HWND hwnd = asHwnd(window.liveHandles[i]);
     if (hwnd == nullptr || !IsWindow(hwnd)) continue;
-    live.states[i].visible = (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    live.states[i].visible = (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
     live.states[i].enabled = IsWindowEnabled(hwnd) != FALSE;
   }
   return live;
@@ -240,7 +244,7 @@ std::size_t entryOfHandle(const RegisteredWindow& window, HWND control) {
 
 HWND firstInFocusOrder(const RegisteredWindow& window) {
   const LiveStates live = readLiveStates(window);
-  const std::vector<std::size_t> order = focusOrder(window.description->entries, live.view());
+  const FocusOrder order = focusOrder(window.description->entries, live.view());
   return order.empty() ? nullptr : asHwnd(window.liveHandles[order.front()]);
 }
 
@@ -265,13 +269,11 @@ bool createWindow(RegisteredWindow& window) {
   const std::size_t count = window.description->entries.size();
   int childId = 100;
   for (std::size_t entry = count - 1; entry >= 1; --entry, childId += 10) {
-    HWND control = createControl(hwnd, window, entry, childId);
-    if (control == nullptr) {
+    if (createControl(hwnd, window, entry, childId) == nullptr) {
       DestroyWindow(hwnd);
       std::fill(std::begin(window.liveHandles), std::end(window.liveHandles), NativeWindow{0});
       return false;
     }
-    window.liveHandles[entry] = asNative(control);
   }
   for (std::size_t entry = 1; entry < count; ++entry) {
     const bool visible = window.description->entries[entry].visible;

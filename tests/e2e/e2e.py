@@ -13,6 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from harness import Failure, OutOfTime, Session, run_with_budget  # noqa: E402
 from game import Game  # noqa: E402
+import scenarios_locale  # noqa: E402
 import scenarios_play  # noqa: E402
 import scenarios_stress  # noqa: E402
 import scenarios_window  # noqa: E402
@@ -27,6 +28,8 @@ GROUPS = {
     "placement": (scenarios_window.group_placement, True),
     "robustness": (scenarios_stress.group_robustness, False),
     "pictures": (scenarios_stress.group_pictures, False),
+    "locales": (scenarios_locale.group_locales, False),
+    "colours": (scenarios_locale.group_colours, True),
 }
 
 
@@ -39,10 +42,10 @@ class Cases:
         self.failures = []
         self.game = None
 
-    def fresh_game(self, cwd=None, exe=None):
+    def fresh_game(self, cwd=None, exe=None, locale=None):
         if self.game and self.game.program.running():
             self.game.program.kill()
-        self.game = Game(self.session, exe or self.exe, cwd=cwd)
+        self.game = Game(self.session, exe or self.exe, cwd=cwd, locale=locale)
         return self.game
 
     def run(self, name, body, fresh_after_failure=True):

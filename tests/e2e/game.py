@@ -15,10 +15,10 @@ HT_CAPTION, HT_SYSMENU, HT_MINBUTTON, HT_CLOSE = 2, 3, 8, 20
 
 
 class Game:
-    def __init__(self, session, exe, cwd=None):
+    def __init__(self, session, exe, cwd=None, locale=None):
         self.session = session
         self.ask = session.probe.ask
-        self.program = Program(session, exe, T.CAPTION_PREFIX, cwd=cwd)
+        self.program = Program(session, exe, T.CAPTION_PREFIX, cwd=cwd, locale=locale)
         self.session.focus_desktop()
         self._controls = None
 

@@ -83,12 +83,14 @@ class Probe:
 class Program:
     """One run of a Windows program, started by the session and ended by its PID if need be."""
 
-    def __init__(self, session, exe: Path, caption: bytes, cwd=None, timeout=20.0):
+    def __init__(self, session, exe: Path, caption: bytes, cwd=None, timeout=20.0, locale=None):
         exe = Path(exe).resolve()
         self.session = session
         self.started = time.monotonic()
+        # Wine takes a process's system code page from its Unix locale.
+        env = dict(session.env, LC_ALL=locale) if locale else session.env
         self.process = subprocess.Popen(
-            ["wine", str(exe)], env=session.env, cwd=cwd, stdin=subprocess.DEVNULL,
+            ["wine", str(exe)], env=env, cwd=cwd, stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         session.programs.append(self)
         reply = session.probe.ask("wait", caption.hex(), int(timeout * 1000))
@@ -225,7 +227,40 @@ class Session:
         self.xdotool("mousemove", *start, "mousedown", 1, "sleep", 0.1, "mousemove", *middle,
                      "sleep", 0.1, "mousemove", *end, "sleep", 0.1, "mouseup", 1)
 
+    # -- settings of the prefix ------------------------------------------------------------
+    def reg_query(self, key, value):
+        """A REG_SZ value of the prefix's registry, or None where there is none."""
+        done = subprocess.run(["wine", "reg", "query", key, "/v", value], env=self.env,
+                              capture_output=True, text=True, timeout=60)
+        for line in done.stdout.splitlines():
+            words = line.split(None, 2)
+            if len(words) == 3 and words[0] == value and words[1] == "REG_SZ":
+                return words[2]
+        return None
+
+    def reg_set(self, key, value, data):
+        """Sets (or, with data None, deletes) a REG_SZ value of the prefix's registry."""
+        if data is None:
+            subprocess.run(["wine", "reg", "delete", key, "/v", value, "/f"], env=self.env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+        else:
+            self._run("wine", "reg", "add", key, "/v", value, "/t", "REG_SZ", "/d", data, "/f")
+
     # -- screenshots -------------------------------------------------------------------------
+    def colours(self, rect):
+        """How many pixels of each colour (0xRRGGBB) the screen area rect = (x, y, w, h) has."""
+        x, y, w, h = rect
+        done = subprocess.run(
+            ["import", "-display", self.env["DISPLAY"], "-window", "root", "-crop",
+             f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"], check=True, capture_output=True,
+            timeout=30)
+        data = done.stdout
+        counts = {}
+        for i in range(0, len(data) - 2, 3):
+            rgb = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
+            counts[rgb] = counts.get(rgb, 0) + 1
+        return counts
+
     def screenshot(self, path: Path, rect):
         """Saves the screen area rect = (x, y, w, h) as a PNG without timestamps. Painting has
         no completion signal, so shots are taken until two in a row agree."""

@@ -82,3 +82,15 @@ def group_pictures(cases):
     cases.run("screenshots of the window and of an answer", pictures)
     cases.run("the game still ends with exit code 0",
               lambda: expect_equal(cases.game.end(), 0, "exit code"))
+
+    def english_window():
+        game = cases.fresh_game(locale="en_US.UTF-8")
+        game.session.key("Tab")
+        game.wait_focus(T.EDIT_BOX)
+        game.session.key("shift+Tab")
+        game.wait_focus(T.GUESS_BUTTON)
+        info = game.info()
+        cases.session.screenshot(out / "window-en.png", (info["x"], info["y"], info["w"], info["h"]))
+        check((out / "window-en.png").stat().st_size > 1000, "window-en.png is empty")
+        expect_equal(game.end(), 0, "exit code")
+    cases.run("a screenshot of the window under an English system locale", english_window)

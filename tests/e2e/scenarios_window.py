@@ -232,7 +232,7 @@ def placement_case(cases, position):
     return body
 
 
-def cwd_case(cases, folder, name, scratch):
+def cwd_case(cases, folder, name, scratch, locale=None):
     def body():
         elsewhere = scratch / "elsewhere"
         elsewhere.mkdir(exist_ok=True)
@@ -240,7 +240,7 @@ def cwd_case(cases, folder, name, scratch):
         if folder:
             (scratch / folder).mkdir(exist_ok=True)
             exe = shutil.copy(exe, scratch / folder / name)
-        game = cases.fresh_game(cwd=elsewhere, exe=exe)
+        game = cases.fresh_game(cwd=elsewhere, exe=exe, locale=locale)
         cwd = bytes.fromhex(game.ask("cwd")["cwd"]).decode()
         expected = "Z:" + str(Path(exe).parent).replace("/", "\\") + "\\"
         expect_equal(cwd.lower(), expected.lower(), "working directory")

@@ -2,6 +2,7 @@
 numbers by which its controls are addressed."""
 
 CAPTION_PREFIX = b"Varobel by Quendal"
+CAPTION = CAPTION_PREFIX + b"  \xD4\xC6\xC8\xB8\xD0\xC5\xA3\xBA70315428"  # 云雀信：70315428
 
 # Child-window identifiers, in creation order.
 GUESS_BUTTON = 100

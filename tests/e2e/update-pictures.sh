@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Refreshes the README's pictures (docs/window.png, docs/answer.png) from the built game:
-# the e2e suite's pictures group, saving into docs/ instead of the build folder.
+# Refreshes the README's pictures (docs/window.png, docs/answer.png, docs/window-en.png) from the
+# built game: the e2e suite's pictures group, saving into docs/ instead of the build folder.
 # Usage: tests/e2e/update-pictures.sh [build-dir]   (after `cmake --build --preset windows`)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)

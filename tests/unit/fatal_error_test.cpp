@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace varobel {
 namespace {
@@ -30,16 +31,31 @@ TEST(FatalErrorText, ShowsTheCodeAndTheMessageOnlyWhenPresent) {
        HEADING "\r\n\r\n" CODE_LABEL "-2147483648\r\n\r\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(fatalErrorText(c.message, c.code), c.text) << c.code;
+    EXPECT_EQ(fatalErrorText(c.message, c.code).view(), c.text) << c.code;
   }
 }
 
 TEST(AllocationFailureText, PutsTheByteCountInDecimal) {
   // 分配 %d 字节内存失败!
-  EXPECT_EQ(allocationFailureText(100001),
+  EXPECT_EQ(allocationFailureText(100001).view(),
             "\xB7\xD6\xC5\xE4 100001 \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!");
-  EXPECT_EQ(allocationFailureText(2147483648u),
-            "\xB7\xD6\xC5\xE4 2147483648 \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!");
+  EXPECT_EQ(allocationFailureText(18446744073709551615u).view(),
+            "\xB7\xD6\xC5\xE4 18446744073709551615 "
+            "\xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!");
+}
+
+TEST(FatalErrorText, CutsAnOverlongMessageAtACharacterAndKeepsItsLineBreak) {
+  // An x, then 600 times 猜 (two bytes each): far more than the box's text has room for.
+  std::string message = "x";
+  for (int i = 0; i < 600; ++i) message += "\xB2\xC2";
+  const FatalErrorText text = fatalErrorText(message.c_str(), 0);
+  const std::string_view prefix = HEADING "\r\n\r\n" MESSAGE_LABEL;
+  ASSERT_EQ(text.view().substr(0, prefix.size()), prefix);
+  // Room for 511 bytes: heading and breaks 15, label 10, CR LF 2, and 484 for the message,
+  // which the x and 241 whole characters fill but for a byte.
+  EXPECT_EQ(text.view().size(), 510u);
+  EXPECT_EQ(text.view().substr(prefix.size(), 483), std::string_view(message).substr(0, 483));
+  EXPECT_EQ(text.view().substr(text.view().size() - 2), "\r\n");
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace varobel {
 namespace {
 
 std::vector<ControlId> idsOf(std::span<const ControlDescription> entries,
-                             const std::vector<std::size_t>& order) {
+                             const FocusOrder& order) {
   std::vector<ControlId> result;
-  for (std::size_t i : order) result.push_back(entries[i].id);
+  for (std::size_t i : order.view()) result.push_back(entries[i].id);
   return result;
 }
 

@@ -187,24 +187,25 @@ TEST(ReadableDescription, RejectsBrokenDescriptions) {
   EXPECT_FALSE(isReadableDescription({0, entries, bindings, true, false}));
 }
 
-TEST(FolderOfPath, SplitsAtTheLastBackslashThatIsNoTrailByte) {
-  const auto leadBytes = [](unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; };
+TEST(FolderOfPath, SplitsAtTheLastBackslashAndKeepsARootsOwn) {
   struct Case {
-    const char* path;
-    const char* folder;
+    std::u16string_view path;
+    std::u16string_view folder;
   } const cases[] = {
-      {"C:\\games\\varobel.exe", "C:\\games"},
-      {"C:\\varobel.exe", "C:"},
-      {"\\varobel.exe", ""},
-      {"varobel.exe", ""},
-      {"", ""},
-      {"C:\\games\\\x81\x5C"
-       "a.exe",
-       "C:\\games"},                            // 0x5C as a trail byte
-      {"C:\\\x81\x5C\\a.exe", "C:\\\x81\x5C"},  // a folder ending in one
-      {"C:\\a\\\x81", "C:\\a"},                 // a lone lead byte at the end
+      {u"C:\\games\\varobel.exe", u"C:\\games"},
+      {u"C:\\varobel.exe", u"C:\\"},  // "C:" alone would be the drive's current folder
+      {u"\\\\?\\C:\\varobel.exe", u"\\\\?\\C:\\"},
+      {u"\\\\server\\share\\varobel.exe", u"\\\\server\\share"},
+      {u"\\varobel.exe", u"\\"},
+      {u"varobel.exe", u""},
+      {u"", u""},
+      // 表 is 0x95 0x5C in code page 932: in UTF-16 no part of a character is a backslash.
+      {u"C:\\\u8868\\a.exe", u"C:\\\u8868"},
   };
-  for (const Case& c : cases) EXPECT_EQ(folderOfPath(c.path, leadBytes), c.folder) << c.path;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_TRUE(cases[i].path.substr(0, folderOfPath(cases[i].path)) == cases[i].folder)
+        << "case " << i;
+  }
 }
 
 }  // namespace

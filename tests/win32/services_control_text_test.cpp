@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "support/control_text.h"
 #include "support/texts.h"
@@ -85,6 +86,44 @@ TEST_F(ControlText, HandsOutAFreshBlockOfExactlyTheTextAndItsZeroByte) {
     releaseText(second);
     EXPECT_EQ(busyBlocks(heap), baseline);
   }
+}
+
+TEST_F(ControlText, HandsOutTheCodePage936BytesOfWhatTheBoxShows) {
+  struct Case {
+    const wchar_t* shown;
+    std::string_view bytes;
+  } const cases[] = {
+      {L"\x731C\x6570", "\xB2\xC2\xCA\xFD"},         // 猜数
+      {L"\xFF14\xFF11", "\xA3\xB4\xA3\xB1"},         // ４１, pasted in full width
+      {L"4\xD83D\xDE00" L"1", "4??1"},                // an emoji: what code page 936 cannot hold
+      {L"4\x9FC3", "4?"},                             // an ideograph outside code page 936
+  };
+  for (const Case& c : cases) {
+    SetWindowTextW(edit, c.shown);
+    char* text = readControlText(testWindow, testEdit);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string_view(text), c.bytes);
+    EXPECT_EQ(HeapSize(heap, 0, text), c.bytes.size() + 1);
+    releaseText(text);
+    EXPECT_EQ(busyBlocks(heap), baseline);
+  }
+}
+
+TEST_F(ControlText, ALongPastedTextIsOneBlockOfExactlyItsBytes) {
+  // Longer than any usual text: each 猜 takes one unit shown and two bytes handed out.
+  SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+  const std::wstring shown(40000, L'\x731C');
+  SetWindowTextW(edit, shown.c_str());
+  ASSERT_EQ(GetWindowTextLengthW(edit), 40000);
+  char* text = readControlText(testWindow, testEdit);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(HeapSize(heap, 0, text), 80001u);
+  std::string expected;
+  for (int i = 0; i < 40000; ++i) expected += "\xB2\xC2";
+  EXPECT_EQ(std::string_view(text), expected);
+  EXPECT_EQ(busyBlocks(heap), baseline + 1);
+  releaseText(text);
+  EXPECT_EQ(busyBlocks(heap), baseline);
 }
 
 TEST_F(ControlText, AnEmptyBoxGivesNullAndAllocatesNothing) {

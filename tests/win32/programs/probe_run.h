@@ -52,25 +52,41 @@ inline void parseLines(const std::string& output, ProbeRun& run) {
   }
 }
 
+inline std::wstring widened(const std::string& text, UINT codePage = CP_ACP) {
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
+      codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+      static_cast<int>(wide.size()))));
+  return wide;
+}
+
+inline std::string utf8Of(const std::wstring& text) {
+  std::string bytes(text.size() * 3, '\0');
+  bytes.resize(static_cast<std::size_t>(WideCharToMultiByte(
+      CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+      static_cast<int>(bytes.size()), nullptr, nullptr)));
+  return bytes;
+}
+
 // Starts `exe scenario` in `workingFolder` (the caller's when null) and waits for its end. A
 // child that has not ended after a minute is stopped, and `finished` stays false.
-inline ProbeRun runProbe(const std::string& exe, const std::string& scenario,
-                         const char* workingFolder = nullptr) {
+inline ProbeRun runProbe(const std::wstring& exe, const std::string& scenario,
+                         const wchar_t* workingFolder = nullptr) {
   ProbeRun run;
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE readEnd = nullptr, writeEnd = nullptr;
   if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return run;
   SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
 
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = writeEnd;
   startup.hStdError = writeEnd;
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   PROCESS_INFORMATION process{};
-  std::string commandLine = "\"" + exe + "\" " + scenario;
-  const BOOL started = CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+  std::wstring commandLine = L"\"" + exe + L"\" " + widened(scenario);
+  const BOOL started = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
                                       nullptr, workingFolder, &startup, &process);
   CloseHandle(writeEnd);
   if (!started) {
@@ -111,6 +127,12 @@ inline ProbeRun runProbe(const std::string& exe, const std::string& scenario,
   CloseHandle(readEnd);
   parseLines(output, run);
   return run;
+}
+
+inline ProbeRun runProbe(const std::string& exe, const std::string& scenario,
+                         const char* workingFolder = nullptr) {
+  const std::wstring folder = workingFolder != nullptr ? widened(workingFolder) : std::wstring();
+  return runProbe(widened(exe), scenario, workingFolder != nullptr ? folder.c_str() : nullptr);
 }
 
 }  // namespace varobel::probe

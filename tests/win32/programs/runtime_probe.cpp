@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "../box_watch.h"
+#include "probe_run.h"
 #include "support/control_text.h"
 #include "ui/runtime.h"
 #include "ui/startup.h"
@@ -152,12 +153,13 @@ void heapExhausted() {
   readEditBox();
 }
 
+// Both folders in UTF-8, so that any name reads back the same on any code page.
 void workingFolder() {
   initRuntime();
-  emit("exeFolder", runtimeState().exeFolder);
-  char folder[MAX_PATH] = {};
-  GetCurrentDirectoryA(MAX_PATH, folder);
-  emit("cwd", folder);
+  emit("exeFolder", probe::utf8Of(reinterpret_cast<const wchar_t*>(runtimeState().exeFolder)));
+  std::wstring folder(GetCurrentDirectoryW(0, nullptr), L'\0');
+  folder.resize(GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data()));
+  emit("cwd", probe::utf8Of(folder));
 }
 
 void readLoaded() {
