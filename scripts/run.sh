@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds varobel.exe and starts it under Wine: on your display when there is one, else on a
-# virtual display of its own, where it saves a screenshot of the window. Safe to re-run.
+# Builds varobel.exe and starts it under Wine: on your display, as an ordinary window of your
+# desktop, when there is one; else on a virtual display of its own, where it saves a screenshot
+# of the window. Safe to re-run.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -13,11 +14,7 @@ cmake --build --preset windows --target varobel varobel_probe
 exe=build/windows/src/varobel.exe
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-  scripts/wine-prefix.sh
-  source scripts/wine-env.sh
-  status=0
-  wine "$exe" || status=$?
-  echo "varobel.exe ended with exit code $status"
+  scripts/play.sh "$exe"
 else
   echo "no display: starting the game on a virtual display of its own"
   python3 scripts/show-headless.py --exe "$exe" --probe build/windows/tests/e2e/varobel_probe.exe \

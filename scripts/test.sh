@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: native unit tests under the sanitizers; the Windows
-# build's tests under Wine (unit, Win32, end-to-end) and its reproducible-build check; the
-# bounded fuzz run. Installs what is missing first; safe to re-run.
+# build's tests under Wine (unit, Win32, end-to-end, playing on a display) and its
+# reproducible-build check; the bounded fuzz run. Installs what is missing first; safe to re-run.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

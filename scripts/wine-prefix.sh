@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # Creates and configures the project's Wine prefix once; a later run only checks the marker.
+# Usage: wine-prefix.sh [--no-desktop]
+#   By default the prefix draws every window inside one virtual desktop, as the tests under Xvfb
+#   need; with --no-desktop each window is an ordinary window of the user's own desktop.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
+case "${1:-}" in
+  "") mode=desktop ;;
+  --no-desktop) mode=no-desktop ;;
+  *) echo "usage: $0 [--no-desktop]" >&2; exit 2 ;;
+esac
+
+# The marker names the mode the prefix was made in: a prefix of the other mode is made anew.
 marker="$WINEPREFIX/.varobel-ready"
-[ -f "$marker" ] && exit 0
+[ "$(cat "$marker" 2>/dev/null)" = "$mode" ] && exit 0
 
 # A prefix whose first boot was cut short never completes: start it anew.
 rm -rf "$WINEPREFIX"
@@ -18,11 +28,13 @@ reg() { wine reg add "$@" /f >/dev/null 2>&1; }
 for face in SimSun NSimSun "宋体" "新宋体" SimHei "黑体" "Microsoft YaHei" "Microsoft YaHei UI" "微软雅黑"; do
   reg 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d "WenQuanYi Micro Hei"
 done
-# No window manager under Xvfb: a virtual desktop draws the frames and keeps screen coordinates.
-reg 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default
-reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1920x1080
+if [ "$mode" = desktop ]; then
+  # No window manager under Xvfb: a virtual desktop draws the frames and keeps screen coordinates.
+  reg 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default
+  reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1920x1080
+fi
 wineserver -w
 
 # Wine's own fonts, else the caption buttons are drawn as letters.
 cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-touch "$marker"
+echo "$mode" > "$marker"

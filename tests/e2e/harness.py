@@ -50,6 +50,35 @@ def wine_environment(prefix: Path) -> dict:
     return dict(item.split("=", 1) for item in dump.decode().split("\0") if "=" in item)
 
 
+def start_xvfb(screen):
+    """An Xvfb of the given size on a free display: its process and its DISPLAY value."""
+    width, height = screen
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+         "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display_fd:
+        number = display_fd.readline().strip()
+    if not number:
+        end_process(xvfb)
+        raise Failure("Xvfb did not report its display")
+    return xvfb, f":{number}"
+
+
+def end_process(process):
+    """Ends a process of ours, if it still runs: asked first, then forced."""
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class Probe:
     """The probe program, kept running for the whole session: one command, one JSON line."""
 
@@ -150,22 +179,8 @@ class Session:
                 raise Failure(f"{' '.join(command)} failed ({done.returncode}): "
                               f"{errors.read().decode(errors='replace').strip()[-500:]}")
 
-    def _start_xvfb(self):
-        width, height = self.screen
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as display_fd:
-            number = display_fd.readline().strip()
-        check(number, "Xvfb did not report its display")
-        self.env["DISPLAY"] = f":{number}"
-
     def _start(self):
-        self._start_xvfb()
+        self.xvfb, self.env["DISPLAY"] = start_xvfb(self.screen)
         # A server left over from an interrupted run would hold the old desktop size.
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
         self._run(str(SCRIPTS / "wine-prefix.sh"), timeout=300)
@@ -187,13 +202,7 @@ class Session:
         if self.probe:
             self.probe.close()
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
-        if self.xvfb and self.xvfb.poll() is None:
-            self.xvfb.terminate()
-            try:
-                self.xvfb.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.xvfb.kill()
-                self.xvfb.wait()
+        end_process(self.xvfb)
 
     # -- real input --------------------------------------------------------------------------
     def xdotool(self, *args):
