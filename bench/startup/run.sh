@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Start-up time, peak memory and size of varobel.exe against a minimal window program, measured
-# side by side under one Wine session (a display, prefix and wineserver of its own).
+# Start-up time, answer time, peak memory and size of varobel.exe against a minimal window program,
+# measured side by side under one Wine session (a display, prefix and wineserver of its own).
 # Usage: bench/startup/run.sh [runs]   (after `cmake --build --preset windows`)
 # The paths can be overridden: VAROBEL_EXE, VAROBEL_BASELINE, VAROBEL_PROBE, VAROBEL_BENCH_PREFIX.
 set -euo pipefail

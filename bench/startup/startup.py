@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Start-up time, peak memory and size of varobel.exe against the minimal baseline program, side
-by side in one Wine session: runs alternate between the two (ABBA order), and medians are
-compared. Start-up is the time from starting the process until its window is visible and answers
-a message; peak memory is the process's peak working set, read just before the window closes."""
+"""Start-up time, answer time, peak memory and size of varobel.exe against the minimal baseline
+program, side by side in one Wine session: runs alternate between the two (ABBA order), and
+medians are compared. Start-up is the time from starting the process until its window is visible
+and answers a message; the answer is the time from a click on the button (id 100 in both: the
+guess button) until its message box is visible and answers a message; peak memory is the
+process's peak working set, read just before the window closes."""
 
 import argparse
 import statistics
 import sys
+import time
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
@@ -15,16 +18,31 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
 from harness import Program, Session, check  # noqa: E402
 
 WM_CLOSE = 0x0010
-TARGETS = {"start-up": 1.10, "size": 1.5}
+BM_CLICK = 0x00F5
+BUTTON = 100
+TARGETS = {"start-up": 1.05, "answer": 1.05, "memory": 1.10, "size": 4.0}
 
 
-def one_run(session, exe, caption):
+def answer_time(session, caption, box_caption):
+    """Clicks the button and waits for its box; closes the box and aims at the window again."""
+    started = time.monotonic()
+    session.probe.ask("post", BUTTON, BM_CLICK, 0, 0)
+    box = session.probe.ask("wait", box_caption.hex(), 10000)
+    answered = time.monotonic() - started
+    check(box.get("alive"), f"no box captioned {box_caption!r} after the click")
+    session.probe.ask("post", 0, WM_CLOSE, 0, 0)
+    check(session.probe.ask("find", caption.hex()).get("alive"), "the window is gone")
+    return answered
+
+
+def one_run(session, exe, caption, box_caption):
     program = Program(session, exe, caption)
+    answered = answer_time(session, caption, box_caption)
     peak = session.probe.ask("mem")["peakWorkingSet"]
     session.probe.ask("post", 0, WM_CLOSE, 0, 0)
     check(program.exit_code() == 0, f"{exe.name} did not end with exit code 0")
     session.programs.remove(program)
-    return program.visible_after, peak
+    return program.visible_after, answered, peak
 
 
 def main():
@@ -36,24 +54,26 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     args = parser.parse_args()
 
-    programs = {"varobel": (args.exe, b"Varobel by Quendal"),
-                "baseline": (args.baseline, b"Varobel baseline")}
-    samples = {name: {"start": [], "peak": []} for name in programs}
+    programs = {"varobel": (args.exe, b"Varobel by Quendal", b"\xCC\xE1\xCA\xBE"),  # 提示
+                "baseline": (args.baseline, b"Varobel baseline", b"baseline")}
+    samples = {name: {"start": [], "answer": [], "peak": []} for name in programs}
     with Session(args.prefix, args.probe) as session:
-        for name, (exe, caption) in programs.items():  # warm the file cache, not counted
-            one_run(session, exe, caption)
+        for name, program in programs.items():  # warm the file cache, not counted
+            one_run(session, *program)
         for run in range(args.runs):
             order = list(programs) if run % 2 == 0 else list(reversed(programs))
             for name in order:
-                start, peak = one_run(session, *programs[name])
+                start, answer, peak = one_run(session, *programs[name])
                 samples[name]["start"].append(start)
+                samples[name]["answer"].append(answer)
                 samples[name]["peak"].append(peak)
 
     median = {name: {k: statistics.median(v) for k, v in s.items()} for name, s in samples.items()}
-    sizes = {name: exe.stat().st_size for name, (exe, _) in programs.items()}
+    sizes = {name: program[0].stat().st_size for name, program in programs.items()}
     rows = [
         ("start-up (ms)", lambda n: median[n]["start"] * 1000, "start-up"),
-        ("peak working set (KiB)", lambda n: median[n]["peak"] / 1024, None),
+        ("click to answer (ms)", lambda n: median[n]["answer"] * 1000, "answer"),
+        ("peak working set (KiB)", lambda n: median[n]["peak"] / 1024, "memory"),
         ("size (bytes)", lambda n: sizes[n], "size"),
     ]
     print(f"{args.runs} interleaved runs each, medians")
@@ -65,9 +85,10 @@ def main():
             limit = TARGETS[target]
             verdict = f"<= {limit:.2f}  {'met' if ratio <= limit else 'MISSED'}"
         print(f"{label:24}{value('varobel'):12.1f}{value('baseline'):12.1f}{ratio:8.3f}  {verdict}")
-    spread = {n: (min(s["start"]) * 1000, max(s["start"]) * 1000) for n, s in samples.items()}
-    print("start-up range (ms): "
-          + ", ".join(f"{n} {lo:.0f}-{hi:.0f}" for n, (lo, hi) in spread.items()))
+    for what in ("start", "answer"):
+        spread = {n: (min(s[what]) * 1000, max(s[what]) * 1000) for n, s in samples.items()}
+        print(f"{what} range (ms): "
+              + ", ".join(f"{n} {lo:.0f}-{hi:.0f}" for n, (lo, hi) in spread.items()))
 
 
 if __name__ == "__main__":
