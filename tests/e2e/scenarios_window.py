@@ -168,8 +168,8 @@ def group_ending(cases):
 
     def texts():
         controls = game.controls(fresh=True)
-        for control, text in [(T.LABEL, T.LABEL_TEXT), (T.NEXT_BUTTON, T.NEXT_TEXT)]:
-            expect_equal(bytes.fromhex(controls[control]["text"]), text, f"text of {control}")
+        shown = [bytes.fromhex(controls[c]["text"]) for c in (T.LABEL, T.NEXT_BUTTON)]
+        expect_equal(shown, [T.LABEL_TEXT, T.NEXT_TEXT], "texts of the label and the button")
     cases.run("the label and the next-number button show their texts", texts,
               fresh_after_failure=False)
 
