@@ -1,6 +1,7 @@
 // The live main window as created from its description: frame, place, classes, controls, icons.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,7 +154,8 @@ TEST_F(WindowCreate, CarriesTheProgramIconAsLargeAndSmallIcon) {
     std::vector<BYTE> bits(static_cast<std::size_t>(mask.bmWidthBytes * mask.bmHeight), 0xFF);
     EXPECT_EQ(GetBitmapBits(info.hbmMask, static_cast<LONG>(bits.size()), bits.data()),
               static_cast<LONG>(bits.size()));
-    EXPECT_EQ(std::count(bits.begin(), bits.end(), BYTE{0}), static_cast<long>(bits.size()));
+    EXPECT_EQ(std::count(bits.begin(), bits.end(), BYTE{0}),
+              static_cast<std::ptrdiff_t>(bits.size()));
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
   }
