@@ -148,11 +148,22 @@ LRESULT endSessionQueried(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return TRUE;  // the program never holds up a log-off
 }
 
-void rememberFocus(HWND hwnd) {
+// The control of the window that has the keyboard focus, or null.
+HWND focusedControl(HWND hwnd) {
   HWND focus = GetFocus();
-  if (focus != nullptr && IsChild(hwnd, focus)) {
+  return focus != nullptr && IsChild(hwnd, focus) ? focus : nullptr;
+}
+
+void rememberFocus(HWND hwnd) {
+  if (HWND focus = focusedControl(hwnd)) {
     SetWindowLongPtrW(hwnd, rememberedFocusSlot, reinterpret_cast<LONG_PTR>(focus));
   }
+}
+
+// Minimising does not deactivate the window, and restoring gives the focus to the window
+// itself: the control is remembered on the way down, so that the restore gives it back.
+void rememberFocusWhenMinimised(HWND hwnd, WPARAM command) {
+  if ((command & 0xFFF0) == SC_MINIMIZE) rememberFocus(hwnd);
 }
 
 // Gives the focus to the remembered control (forgetting it), else to the first of the focus
@@ -175,9 +186,10 @@ LRESULT activationChanged(HWND hwnd, WPARAM wParam) {
   const bool minimised = HIWORD(wParam) != 0;
   if (LOWORD(wParam) == WA_INACTIVE) {
     rememberFocus(hwnd);
-  } else if (!minimised && !forwardFocus(hwnd)) {
-    SetFocus(hwnd);
+    return 0;
   }
+  // A control that has the focus already (given back as the window received it) keeps it.
+  if (!minimised && focusedControl(hwnd) == nullptr && !forwardFocus(hwnd)) SetFocus(hwnd);
   return 0;
 }
 
@@ -204,6 +216,7 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_QUERYENDSESSION: return endSessionQueried(hwnd, wParam, lParam);
     case WM_MOVE: fireWindowEvent(hwnd, WindowEvent::Moved); break;
     case WM_SIZE: fireWindowEvent(hwnd, WindowEvent::Resized); break;
+    case WM_SYSCOMMAND: rememberFocusWhenMinimised(hwnd, wParam); break;
     case WM_ACTIVATE: return activationChanged(hwnd, wParam);
     case WM_SETFOCUS: return focusReceived(hwnd);
     case WM_NCDESTROY: windowDestroyed(hwnd); break;

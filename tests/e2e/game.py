@@ -13,6 +13,9 @@ WS_CAPTION = 0x00C00000
 # WM_NCHITTEST answers.
 HT_CAPTION, HT_SYSMENU, HT_MINBUTTON, HT_CLOSE = 2, 3, 8, 20
 
+# The system menu's Restore, as the probe posts it.
+WM_SYSCOMMAND, SC_RESTORE = 0x0112, 0xF120
+
 
 class Game:
     def __init__(self, session, exe, cwd=None, locale=None):
@@ -97,6 +100,11 @@ class Game:
         self.wait_focus(T.EDIT_BOX)
         self.session.key("ctrl+v")
         self.wait_edit_text(data if expected is None else expected, timeout=timeout)
+
+    def restore(self):
+        """Restores the minimised window as its system menu's Restore does."""
+        check(self.ask("post", 0, WM_SYSCOMMAND, SC_RESTORE, 0)["ok"], "could not post SC_RESTORE")
+        poll(lambda: not self.info()["iconic"], "the window to be restored", timeout=5)
 
     # -- the answer box --------------------------------------------------------------------
     def answer(self, timeout=10):

@@ -1,7 +1,8 @@
 // The end-to-end suite's eyes inside Wine: reads another program's windows, message boxes,
-// focus, memory and working directory, and puts texts on the clipboard. It reads one command a
-// line from stdin and answers each with one JSON line on stdout; texts travel as hex bytes in
-// the system's ANSI code page. Keys and clicks come from outside (xdotool), not from here.
+// focus, memory, working directory and error mode, and puts texts on the clipboard. It reads
+// one command a line from stdin and answers each with one JSON line on stdout; texts travel as
+// hex bytes in the system's ANSI code page. Keys and clicks come from outside (xdotool), not
+// from here.
 #include <windows.h>
 #include <winternl.h>
 #include <psapi.h>
@@ -410,6 +411,26 @@ std::string cmdCwd(const Args&) {
   return JsonLine().hex("cwd", utf8).str();
 }
 
+// errormode: the target process's error mode, as GetErrorMode answers inside it: a thread
+// started there at GetErrorMode (kernel32 lies at the same address in every process) ends with
+// the answer as its exit code.
+std::string cmdErrorMode(const Args&) {
+  HANDLE process = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION |
+                                   PROCESS_VM_OPERATION | PROCESS_VM_WRITE | PROCESS_VM_READ,
+                               FALSE, target.process);
+  if (!process) return error("OpenProcess");
+  const auto start =
+      reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void (*)()>(&GetErrorMode));
+  HANDLE thread = CreateRemoteThread(process, nullptr, 0, start, nullptr, 0, nullptr);
+  DWORD mode = 0;
+  const bool read = thread && WaitForSingleObject(thread, 5000) == WAIT_OBJECT_0 &&
+                    GetExitCodeThread(thread, &mode);
+  if (thread) CloseHandle(thread);
+  CloseHandle(process);
+  if (!read) return error("GetErrorMode in the target");
+  return JsonLine().number("mode", mode).str();
+}
+
 std::string cmdScreen(const Args&) {
   return JsonLine()
       .number("w", GetSystemMetrics(SM_CXSCREEN))
@@ -434,7 +455,7 @@ const Command commands[] = {
     {"edit", 1, true, cmdEdit},        {"boxes", 0, true, cmdBoxes},
     {"post", 4, true, cmdPost},        {"hit", 1, true, cmdHit},
     {"clip", 0, false, cmdClip},       {"mem", 0, true, cmdMem},
-    {"cwd", 0, true, cmdCwd},
+    {"cwd", 0, true, cmdCwd},          {"errormode", 0, true, cmdErrorMode},
 };
 
 std::string run(const std::string& line) {

@@ -62,6 +62,28 @@ def group_keys(cases):
         cases.game.enter_typed("41", b"41")
         cases.game.expect_answer(T.CORRECT)
     cases.run("Enter does nothing on any control", enter_does_nothing)
+
+    def label_click_keeps_the_focus():
+        cases.game.enter_typed("7", b"7")
+        cases.game.click_control(T.LABEL)
+        # Input is handled in order: Tab goes on from the edit box only if the click left it there.
+        session.key("Tab")
+        cases.game.wait_focus(T.NEXT_BUTTON, "Tab after the label click to go on from the edit box")
+    cases.run("a click on the label leaves the focus where it was", label_click_keeps_the_focus)
+
+    def minimise_and_restore():
+        game = cases.game
+        game.enter_typed("1", b"1")
+        session.key("alt+space")
+        poll(lambda: game.focus()["menu"], "the system menu to open", timeout=5)
+        session.key("n")  # Minimise
+        poll(lambda: game.info()["iconic"], "the window to be minimised", timeout=5)
+        game.restore()
+        game.wait_focus(T.EDIT_BOX, "the focus back in the edit box after restoring")
+        session.type("2")
+        game.wait_edit_text(b"12")
+    cases.run("after minimise and restore the edit box has the focus and takes digits",
+              minimise_and_restore)
     cases.run("the game still ends with exit code 0",
               lambda: expect_equal(cases.game.end(), 0, "exit code"))
 
@@ -94,6 +116,9 @@ def group_modal(cases):
 
 
 # -- ending: the ways out, and the frame ----------------------------------------------------------
+
+SEM_FAILCRITICALERRORS, SEM_NOOPENFILEERRORBOX = 0x0001, 0x8000
+
 
 def close_by_esc_with_text(game):
     game.enter_typed("12", b"12")
@@ -140,6 +165,19 @@ def group_ending(cases):
         cases.run(f"{name} ends the process with exit code 0", body, fresh_after_failure=False)
 
     game = cases.fresh_game()
+
+    def texts():
+        controls = game.controls(fresh=True)
+        shown = [bytes.fromhex(controls[c]["text"]) for c in (T.LABEL, T.NEXT_BUTTON)]
+        expect_equal(shown, [T.LABEL_TEXT, T.NEXT_TEXT], "texts of the label and the button")
+    cases.run("the label and the next-number button show their texts", texts,
+              fresh_after_failure=False)
+
+    def error_mode():
+        mode = game.ask("errormode")["mode"]
+        check(mode & SEM_FAILCRITICALERRORS, "SEM_FAILCRITICALERRORS is not set")
+        check(mode & SEM_NOOPENFILEERRORBOX, "SEM_NOOPENFILEERRORBOX is not set")
+    cases.run("start-up added both error-mode flags", error_mode, fresh_after_failure=False)
 
     def styles():
         style = game.info()["style"]
@@ -196,8 +234,7 @@ def group_ending(cases):
         button = game.hit(HT_MINBUTTON)
         game.session.click(button["x"], button["y"])
         poll(lambda: game.info()["iconic"], "the window to be minimised", timeout=5)
-        game.ask("post", 0, 0x0112, 0xF120, 0)  # WM_SYSCOMMAND, SC_RESTORE
-        poll(lambda: not game.info()["iconic"], "the window to be restored", timeout=5)
+        game.restore()
         after = game.info()
         expect_equal((after["x"], after["y"], after["w"], after["h"]),
                      (before["x"], before["y"], before["w"], before["h"]),

@@ -51,7 +51,8 @@ TEST_F(Handlers, GuessReadsTheEditBoxReleasesTheTextAndAnswersInAHintBox) {
     SCOPED_TRACE(c.typed.value_or("<empty>"));
     resetUiServices();
     uiServices().controlText = c.typed;
-    uiServices().boxResult = 3;  // the handler ignores what closed the box
+    // A box closed other than by OK changes nothing: still one box, the same secret.
+    uiServices().boxResult = 3;
     secretNumber = c.secret;
 
     handleGuessClick();

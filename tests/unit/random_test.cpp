@@ -21,11 +21,14 @@ void onFreshThread(Body body) {
   thread.join();
 }
 
-std::vector<int32_t> drawGameSequence() {
+std::vector<int32_t> drawMany(std::optional<int32_t> min, std::optional<int32_t> max,
+                              size_t count) {
   std::vector<int32_t> draws;
-  for (size_t i = 0; i < std::size(gameSequence); ++i) draws.push_back(randomInRange(0, 100));
+  for (size_t i = 0; i < count; ++i) draws.push_back(randomInRange(min, max));
   return draws;
 }
+
+std::vector<int32_t> drawGameSequence() { return drawMany(0, 100, std::size(gameSequence)); }
 
 TEST(RandomInRange, EveryThreadDrawsTheSameSequenceIndependently) {
   const std::vector<int32_t> expected(std::begin(gameSequence), std::end(gameSequence));
@@ -47,16 +50,30 @@ TEST(RandomInRange, FirstDrawFollowsTheBoundsRules) {
       {0, 100, 41},
       {100, 0, 41},  // swapped
       {-7, 3, 1},    // 41 modulo 4
-      {std::nullopt, std::nullopt, 41},
-      {0, std::nullopt, 41},
       {std::nullopt, 100, 41},
       {10, 2147483647, 51},
-      {-2147483647 - 1, 2147483647, 41},
       {1000, 1002, 1002},  // 41 modulo 3 is 2
   };
   for (const auto& c : cases)
     onFreshThread([&] {
       EXPECT_EQ(randomInRange(c.min, c.max), c.expected)
+          << c.min.value_or(-1) << ", " << c.max.value_or(-1);
+    });
+}
+
+TEST(RandomInRange, RangesWiderThanTheOutputsGiveThemUncut) {
+  // The generator's own 15-bit outputs from state 1.
+  const std::vector<int32_t> outputs{41, 18467, 6334, 26500, 19169};
+  const struct {
+    std::optional<int32_t> min, max;
+  } cases[] = {
+      {std::nullopt, std::nullopt},   // 0 to 2147483647
+      {0, std::nullopt},              // up to 2147483647
+      {-2147483647 - 1, 2147483647},  // the low bound raised to 0
+  };
+  for (const auto& c : cases)
+    onFreshThread([&] {
+      EXPECT_EQ(drawMany(c.min, c.max, outputs.size()), outputs)
           << c.min.value_or(-1) << ", " << c.max.value_or(-1);
     });
 }

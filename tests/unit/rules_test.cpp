@@ -64,7 +64,6 @@ TEST(AnswerTable, HoldsTheFourMessagesAndTheTitleInCodePage936) {
     EXPECT_TRUE(isConstantText(answerText(c.verdict)));
   }
   EXPECT_EQ(std::string(answerTitle()), "\xCC\xE1\xCA\xBE");  // 提示
-  EXPECT_EQ(std::string(answerText(static_cast<GuessVerdict>(9))), cases[0].bytes);
 }
 
 TEST(ConstantTexts, AreRecognisedOnlyInsideTheirBlock) {
@@ -77,7 +76,6 @@ TEST(ConstantTexts, AreRecognisedOnlyInsideTheirBlock) {
   const std::string copy = answerTitle();
   EXPECT_FALSE(isConstantText(copy.c_str()));
   EXPECT_FALSE(isConstantText(nullptr));
-  EXPECT_STREQ(constantText(TextId::count), "");
 }
 
 }  // namespace

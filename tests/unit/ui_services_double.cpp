@@ -51,7 +51,9 @@ void releaseText(const char* text) {
   services.released.push_back(text);
   if (text == nullptr || isConstantText(text)) return;
   ++services.blocksFreed;
-  delete[] text;
+  char* const block = const_cast<char*>(text);
+  std::memset(block, '9', std::strlen(block));
+  services.givenBack.emplace_back(block);
 }
 
 void uninitialiseOle() { ++doubles::oleUninitialiseCalls; }

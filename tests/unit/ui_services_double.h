@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct UiServicesDouble {
   std::vector<ControlId> readWindows, readControls;
   std::vector<ShownBox> boxes;
   std::vector<const char*> released;
+  // Given-back texts, overwritten with '9's and kept until the next reset, so that reading one
+  // after its release reads a different number in every build.
+  std::vector<std::unique_ptr<char[]>> givenBack;
   int blocksHandedOut = 0;
   int blocksFreed = 0;
 };

@@ -144,5 +144,44 @@ TEST_F(ControlText, ReleaseLeavesNullAndBuiltInTextsAlone) {
   EXPECT_EQ(busyBlocks(heap), baseline);
 }
 
+// A control that reports a longer text than it then copies, as the platform may do.
+constexpr int reportedLength = 12;
+const char* copiedText = "";
+
+// An ANSI window: the platform hands it the A messages whichever flavour the caller used.
+LRESULT CALLBACK overstatingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_GETTEXTLENGTH: return reportedLength;
+    case WM_GETTEXT:
+      lstrcpynA(reinterpret_cast<char*>(lParam), copiedText, static_cast<int>(wParam));
+      return lstrlenA(reinterpret_cast<char*>(lParam));
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+TEST_F(ControlText, AControlThatCopiesLessThanItReportsGivesExactlyWhatItCopied) {
+  WNDCLASSA overstating{};
+  overstating.lpfnWndProc = overstatingProc;
+  overstating.hInstance = GetModuleHandleA(nullptr);
+  overstating.lpszClassName = "VarobelOverstatingText";
+  ASSERT_NE(RegisterClassA(&overstating), 0);
+  HWND control = CreateWindowExA(0, overstating.lpszClassName, "", WS_CHILD, 0, 0, 10, 10, window,
+                                 nullptr, overstating.hInstance, nullptr);
+  ASSERT_NE(control, nullptr);
+  findRegisteredWindow(testWindow)->liveHandles[1] = reinterpret_cast<NativeWindow>(control);
+
+  copiedText = "\xB2\xC2\xCA\xFD";  // 猜数
+  char* text = readControlText(testWindow, testEdit);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "\xB2\xC2\xCA\xFD");
+  EXPECT_EQ(HeapSize(heap, 0, text), 5u);
+  releaseText(text);
+  EXPECT_EQ(busyBlocks(heap), baseline);
+
+  copiedText = "";  // nothing at all: no text, and nothing left allocated
+  EXPECT_EQ(readControlText(testWindow, testEdit), nullptr);
+  EXPECT_EQ(busyBlocks(heap), baseline);
+}
+
 }  // namespace
 }  // namespace varobel

@@ -1,7 +1,10 @@
 // The live main window as created from its description: frame, place, classes, controls, icons.
+#include <algorithm>
 #include <array>
-#include <cwchar>
-#include <string_view>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "window_test_support.h"
 
@@ -35,7 +38,8 @@ TEST_F(WindowCreate, FixedFrameHiddenAndCentredAtItsOuterSize) {
   EXPECT_EQ(r.top, top);
   EXPECT_EQ(r.right - r.left, 350);
   EXPECT_EQ(r.bottom - r.top, 137);
-  EXPECT_EQ(textOf(main()), mainWindowDescription().entries[0].text);
+  // Varobel by Quendal, two spaces, 云雀信：70315428
+  EXPECT_EQ(textOf(main()), L"Varobel by Quendal  \x4E91\x96C0\x4FE1\xFF1A" L"70315428");
 }
 
 TEST_F(WindowCreate, WindowAndLabelClassesPaintTheirOwnBackground) {
@@ -59,18 +63,22 @@ TEST_F(WindowCreate, ControlsStandWhereDescribedWithTheirClassesStylesAndIds) {
     int childId;
     DWORD style;
     DWORD exStyle;
+    int left, top, width, height;  // in the window's client area
+    const wchar_t* text;
   };
   const Case cases[] = {
-      {ids::guessButton, "Button", 100, button, 0},
+      {ids::guessButton, "Button", 100, button, 0, 208, 24, 96, 24, L"\x731C\x6570"},  // 猜数
       {ids::editBox1, "Edit", 110,
        WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL,
-       WS_EX_CLIENTEDGE},
-      {ids::nextNumberButton, "Button", 120, button, 0},
-      {ids::label1, nullptr, 130, WS_CHILD | WS_CLIPSIBLINGS | WS_VISIBLE, 0},
+       WS_EX_CLIENTEDGE, 40, 56, 144, 24, L""},
+      {ids::nextNumberButton, "Button", 120, button, 0, 208, 64, 96, 24,
+       L"\x7EE7\x7EED\x731C\x4E0B\x4E00\x4E2A"},  // 继续猜下一个
+      {ids::label1, nullptr, 130, WS_CHILD | WS_CLIPSIBLINGS | WS_VISIBLE, 0, 24, 16, 152, 24,
+       // 请输入一个0-100之间的数
+       L"\x8BF7\x8F93\x5165\x4E00\x4E2A" L"0-100" L"\x4E4B\x95F4\x7684\x6570"},
   };
   for (const Case& c : cases) {
-    const ControlDescription& d = entry(c.id);
-    SCOPED_TRACE(d.name);
+    SCOPED_TRACE(entry(c.id).name);
     HWND hwnd = control(c.id);
     ASSERT_NE(hwnd, nullptr);
     EXPECT_EQ(GetParent(hwnd), main());
@@ -84,11 +92,11 @@ TEST_F(WindowCreate, ControlsStandWhereDescribedWithTheirClassesStylesAndIds) {
     RECT r{};
     GetWindowRect(hwnd, &r);
     MapWindowPoints(nullptr, main(), reinterpret_cast<POINT*>(&r), 2);
-    EXPECT_EQ(r.left, d.geometry.left);
-    EXPECT_EQ(r.top, d.geometry.top);
-    EXPECT_EQ(r.right - r.left, d.geometry.width);
-    EXPECT_EQ(r.bottom - r.top, d.geometry.height);
-    EXPECT_EQ(textOf(hwnd), d.text);
+    EXPECT_EQ(r.left, c.left);
+    EXPECT_EQ(r.top, c.top);
+    EXPECT_EQ(r.right - r.left, c.width);
+    EXPECT_EQ(r.bottom - r.top, c.height);
+    EXPECT_EQ(textOf(hwnd), c.text);
     EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd, WM_GETFONT, 0, 0)),
               GetStockObject(DEFAULT_GUI_FONT));
   }
@@ -118,9 +126,18 @@ TEST_F(WindowCreate, EditBoxTextLineIsOneLineHighAndCentred) {
 }
 
 TEST_F(WindowCreate, CarriesTheProgramIconAsLargeAndSmallIcon) {
-  ASSERT_NE(FindResourceA(nullptr, "DEFAULT_ICON", reinterpret_cast<LPCSTR>(RT_GROUP_ICON)),
-            nullptr)
-      << "the test program carries the program's resources (res/varobel.rc)";
+  // The image as the resource holds it: one picture in 24-bit colour.
+  HRSRC group = FindResourceA(nullptr, "DEFAULT_ICON", reinterpret_cast<LPCSTR>(RT_GROUP_ICON));
+  ASSERT_NE(group, nullptr) << "the test program carries the program's resources (res/varobel.rc)";
+  auto* directory = static_cast<BYTE*>(LockResource(LoadResource(nullptr, group)));
+  EXPECT_EQ(reinterpret_cast<const WORD*>(directory)[2], 1) << "images in the icon";
+  const int image = LookupIconIdFromDirectoryEx(directory, TRUE, 32, 32, LR_DEFAULTCOLOR);
+  HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(image), reinterpret_cast<LPCSTR>(RT_ICON));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(nullptr, found)))
+                ->biBitCount,
+            24);
+
   for (WPARAM which : {WPARAM{ICON_BIG}, WPARAM{ICON_SMALL}}) {
     SCOPED_TRACE(which == ICON_BIG ? "big" : "small");
     auto* icon = reinterpret_cast<HICON>(SendMessageA(main(), WM_GETICON, which, 0));
@@ -131,31 +148,55 @@ TEST_F(WindowCreate, CarriesTheProgramIconAsLargeAndSmallIcon) {
     GetObjectA(info.hbmColor, sizeof colour, &colour);
     EXPECT_EQ(colour.bmWidth, 32);
     EXPECT_EQ(colour.bmHeight, 32);
+    // An empty mask: every pixel is opaque.
+    BITMAP mask{};
+    GetObjectA(info.hbmMask, sizeof mask, &mask);
+    std::vector<BYTE> bits(static_cast<std::size_t>(mask.bmWidthBytes * mask.bmHeight), 0xFF);
+    EXPECT_EQ(GetBitmapBits(info.hbmMask, static_cast<LONG>(bits.size()), bits.data()),
+              static_cast<LONG>(bits.size()));
+    EXPECT_EQ(std::count(bits.begin(), bits.end(), BYTE{0}),
+              static_cast<std::ptrdiff_t>(bits.size()));
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
   }
 }
 
-// A string of the version record, read straight from the resource's bytes: the key in UTF-16,
-// its terminator, padding to four bytes, then the value.
-std::wstring versionString(const wchar_t* key) {
-  HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(1), reinterpret_cast<LPCSTR>(RT_VERSION));
-  if (found == nullptr) return L"";
-  const auto* data = static_cast<const wchar_t*>(LockResource(LoadResource(nullptr, found)));
-  const std::wstring_view all(data, SizeofResource(nullptr, found) / sizeof(wchar_t));
-  const std::size_t at = all.find(std::wstring_view(key, wcslen(key) + 1));
-  if (at == std::wstring_view::npos) return L"";
-  std::size_t value = at + wcslen(key) + 1;
-  value += value % 2;  // two wide characters make four bytes
-  const std::size_t end = all.find(L'\0', value);
-  return std::wstring(all.substr(value, end == std::wstring_view::npos ? 0 : end - value));
-}
+// The version record of the built game, read from its file.
+TEST(VersionRecord, IsVersionOneWithAChineseStringTable) {
+  const wchar_t* exe = VAROBEL_GAME_EXE;
+  std::vector<BYTE> record(GetFileVersionInfoSizeW(exe, nullptr));
+  ASSERT_FALSE(record.empty()) << "no version record in the built game";
+  ASSERT_TRUE(GetFileVersionInfoW(exe, 0, static_cast<DWORD>(record.size()), record.data()));
+  void* value = nullptr;
+  UINT length = 0;
 
-TEST(WindowCaption, VersionRecordNamesTheSameContactLine) {
-  const std::wstring product = versionString(L"ProductName");
-  char ansi[256] = {};
-  WideCharToMultiByte(936, 0, product.c_str(), -1, ansi, sizeof ansi, nullptr, nullptr);
-  EXPECT_EQ(std::string(ansi), std::string("Varobel by Quendal ") + contactLine());
+  ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", &value, &length));
+  const auto& fixed = *static_cast<const VS_FIXEDFILEINFO*>(value);
+  EXPECT_EQ(fixed.dwFileVersionMS, 0x00010000u);  // 1.0
+  EXPECT_EQ(fixed.dwFileVersionLS, 0x00000000u);  // .0.0
+  EXPECT_EQ(fixed.dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed.dwProductVersionLS, 0x00000000u);
+
+  ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", &value, &length));
+  ASSERT_EQ(length, 4u);
+  EXPECT_EQ(static_cast<const WORD*>(value)[0], 0x0804);  // Chinese (PRC)
+  EXPECT_EQ(static_cast<const WORD*>(value)[1], 1200);    // UTF-16
+
+  const std::pair<const wchar_t*, const wchar_t*> strings[] = {
+      {L"FileVersion", L"1.0.0.0"},
+      {L"FileDescription", L"Varobel"},
+      // Varobel by Quendal 云雀信：70315428
+      {L"ProductName", L"Varobel by Quendal \x4E91\x96C0\x4FE1\xFF1A" L"70315428"},
+      {L"ProductVersion", L"1.0.0.0"},
+      {L"CompanyName", L"Quendal"},
+      {L"Comments", L"Varobel"},
+  };
+  for (const auto& [key, expected] : strings) {
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\080404B0\\") + key;
+    value = nullptr;
+    EXPECT_TRUE(VerQueryValueW(record.data(), path.c_str(), &value, &length)) << key;
+    EXPECT_STREQ(static_cast<const wchar_t*>(value), expected) << key;
+  }
 }
 
 TEST(WindowCreateFailure, RefusesADescriptionItCannotBuild) {

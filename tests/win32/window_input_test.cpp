@@ -1,6 +1,10 @@
 // The live main window's behaviour: focus, keys, the edit box's filter, clicks and painting.
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <set>
 
+#include "ui/window_styles_win32.h"
 #include "window_test_support.h"
 
 namespace varobel {
@@ -81,7 +85,7 @@ TEST_F(WindowInput, EnterDoesNothingAndOtherKeysGoOn) {
   type("12");
   EXPECT_TRUE(press(VK_RETURN));
   EXPECT_TRUE(press('\r', false, WM_CHAR));  // nor does its character reach the box
-  EXPECT_EQ(textOf(control(ids::editBox1)), "12");
+  EXPECT_EQ(textOf(control(ids::editBox1)), L"12");
   EXPECT_FALSE(press(VK_LEFT));
   EXPECT_FALSE(press(VK_F1));
   EXPECT_FALSE(press('A'));
@@ -108,9 +112,9 @@ TEST_F(WindowInput, EditBoxTakesTypedDigitsAndMinusButAnyPastedText) {
   HWND edit = control(ids::editBox1);
   SetFocus(edit);
   type("1a2 -.+");
-  EXPECT_EQ(textOf(edit), "12-");
+  EXPECT_EQ(textOf(edit), L"12-");
   SendMessageA(edit, WM_CHAR, VK_BACK, 1);
-  EXPECT_EQ(textOf(edit), "12");
+  EXPECT_EQ(textOf(edit), L"12");
 
   ASSERT_TRUE(OpenClipboard(main()));
   EmptyClipboard();
@@ -122,7 +126,7 @@ TEST_F(WindowInput, EditBoxTakesTypedDigitsAndMinusButAnyPastedText) {
   CloseClipboard();
   SendMessageA(edit, EM_SETSEL, 2, 2);
   SendMessageA(edit, WM_PASTE, 0, 0);
-  EXPECT_EQ(textOf(edit), "12ab.c");
+  EXPECT_EQ(textOf(edit), L"12ab.c");
 }
 
 TEST_F(WindowInput, ActivationGivesTheFocusBackToTheRememberedControl) {
@@ -144,15 +148,35 @@ COLORREF pixel(HWND hwnd, int x, int y) {
   return colour;
 }
 
+// What is drawn on a background in a window's client area: where, and in which colours.
+struct Ink {
+  RECT bounds{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+  std::set<COLORREF> colours;
+};
+
+Ink inkOn(HWND hwnd, COLORREF background) {
+  Ink ink;
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  HDC dc = GetDC(hwnd);
+  for (int y = 0; y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) {
+      const COLORREF colour = GetPixel(dc, x, y);
+      if (colour == background) continue;
+      ink.colours.insert(colour);
+      ink.bounds = {std::min(ink.bounds.left, LONG{x}), std::min(ink.bounds.top, LONG{y}),
+                    std::max(ink.bounds.right, LONG{x + 1}),
+                    std::max(ink.bounds.bottom, LONG{y + 1})};
+    }
+  }
+  ReleaseDC(hwnd, dc);
+  return ink;
+}
+
 TEST_F(WindowInput, PaintsFaceColourBehindTheLabelAndWhiteInTheWholeEditBox) {
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   EXPECT_EQ(pixel(main(), 2, 2), face);
   EXPECT_EQ(pixel(control(ids::label1), 1, 1), face);
-  bool textDrawn = false;  // black text somewhere on the label's middle line
-  for (int x = 0; x < 152 && !textDrawn; ++x) {
-    for (int y = 8; y < 16 && !textDrawn; ++y) textDrawn = pixel(control(ids::label1), x, y) == 0;
-  }
-  EXPECT_TRUE(textDrawn);
   // The bands above and below the text line, outside the client area, are white too.
   HWND edit = control(ids::editBox1);
   HDC dc = GetWindowDC(edit);
@@ -161,6 +185,37 @@ TEST_F(WindowInput, PaintsFaceColourBehindTheLabelAndWhiteInTheWholeEditBox) {
   EXPECT_EQ(GetPixel(dc, 10, 24 - edge - 1), RGB(255, 255, 255));
   ReleaseDC(edit, dc);
   EXPECT_EQ(pixel(edit, 1, 1), RGB(255, 255, 255));
+  // Its text is black, smoothed at the edges towards the white: greys only, black among them.
+  SetWindowTextW(edit, L"808");
+  UpdateWindow(edit);
+  const Ink text = inkOn(edit, RGB(255, 255, 255));
+  EXPECT_TRUE(text.colours.count(RGB(0, 0, 0)));
+  EXPECT_TRUE(std::all_of(text.colours.begin(), text.colours.end(), [](COLORREF c) {
+    return GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c);
+  }));
+}
+
+TEST(LabelDrawing, DrawsOneLineCentredBothWays) {
+  const ControlDescription& label = mainWindowDescription().entries[1];
+  ASSERT_EQ(label.id, ids::label1);
+  EXPECT_EQ(labelDrawTextFlags(label.style),
+            UINT{DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP});
+}
+
+TEST_F(WindowInput, TheLabelsTextStandsInItsMiddle) {
+  const Ink ink = inkOn(control(ids::label1), GetSysColor(COLOR_BTNFACE));
+  ASSERT_TRUE(ink.colours.count(RGB(0, 0, 0))) << "no black text on the label";
+  // The ink's box stands in the middle of the 152 x 24 label within two pixels: the sums of
+  // its opposite edges within four of the label's width and height.
+  EXPECT_NEAR(ink.bounds.left + ink.bounds.right, 152, 4);
+  EXPECT_NEAR(ink.bounds.top + ink.bounds.bottom, 24, 4);
+}
+
+TEST_F(WindowInput, AnswersTheEndOfSessionQueryWithYesAndStaysOpen) {
+  for (LPARAM why : {LPARAM{0}, LPARAM{ENDSESSION_LOGOFF}}) {
+    EXPECT_EQ(SendMessageW(main(), WM_QUERYENDSESSION, 0, why), TRUE);
+  }
+  EXPECT_TRUE(IsWindow(main()));
 }
 
 }  // namespace

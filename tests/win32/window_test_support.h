@@ -42,9 +42,10 @@ class LiveWindowTest : public ::testing::Test {
   const ControlDescription& entry(ControlId id) const {
     return window->description->entries[indexOf(id)];
   }
-  static std::string textOf(HWND hwnd) {
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-    const int length = GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
+  // Read as UTF-16, so that the expected texts are written down as the characters they are.
+  static std::wstring textOf(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    const int length = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(length));
     return text;
   }
