@@ -5,4 +5,5 @@ export WINEPREFIX="${VAROBEL_WINEPREFIX:-$varobel_root/build/wine}"
 export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export LC_ALL=zh_CN.UTF-8
+# Wine takes a process's system code page from its locale; VAROBEL_LOCALE tries another one.
+export LC_ALL="${VAROBEL_LOCALE:-zh_CN.UTF-8}"
