@@ -156,15 +156,16 @@ inline WideProduct multiply(Uint128 a, const Pow5Entry& b) {
 // Stands for "the quick step cannot tell": no double has these bits.
 inline constexpr uint64_t unsettled = ~uint64_t{0};
 
-// Bits of the double nearest to mantissa * 10^q * 2^binaryShift from the
-// mantissa times the high word of the table entry alone. The true product
-// X lies less than 2^64 + 1 units of the low word above that product, so
-// X's high word is the computed one or one more. Unless the bits below the
-// rounding bit are all ones, one more changes neither the kept bits nor
-// the rounding bit, and the rounding bit decides: set, X is past the
-// halfway point (the entry is an under-estimate) or, for an exact entry,
-// on it only if nothing is below. That case, all ones below, and
-// subnormals are unsettled.
+// Bits of the double nearest to mantissa * 10^q * 2^binaryShift, from
+// the mantissa times the high word of the table entry alone. The true
+// product X exceeds that product by less than 2^64 + 1 units of its low
+// word (the entry's low word adds less than 2^64, its truncation less than
+// one), so X's high word is the computed one or one more. Unless the bits
+// below the rounding bit are all ones, one more changes neither the kept
+// bits nor the rounding bit, and the rounding bit decides: set, X is past
+// the halfway point, since the entry is an under-estimate, or, for an
+// exact entry, on it only if nothing is below. That case, all ones below,
+// and subnormals are left unsettled.
 inline uint64_t quickScaledBits(uint64_t mantissa, int q, int binaryShift) {
   const int shift = std::countl_zero(mantissa);
   const uint64_t high =
@@ -193,7 +194,9 @@ inline uint64_t shortMagnitudeBits(uint64_t mantissa, int64_t exponent) {
   const int q = static_cast<int>(exponent);
   if (q < 0) {
     // Division by an exact power of ten rounds correctly, and with a
-    // mantissa up to 2^53 the quotient is never a halfway point.
+    // mantissa up to 2^53 the quotient is never a halfway point. Short
+    // fractions that a double holds exactly ('0.5', '12.25') would leave
+    // the quick step below unsettled.
     if (q >= -22 && mantissa <= uint64_t{1} << mantissaBits)
       return std::bit_cast<uint64_t>(static_cast<double>(mantissa) / pow10Double[-q]);
   } else if (q <= lastExactProductPower && mantissa <= largestExactFactor.value[q]) {
@@ -220,7 +223,7 @@ inline uint64_t boundedBits(Uint128 mantissa, int q) {
 
 inline uint64_t magnitudeBits(Uint128 mantissa, int64_t exponent) {
   if (highWord(mantissa) == 0) return shortMagnitudeBits(lowWord(mantissa), exponent);
-  // From here on the mantissa exceeds 2^64: no exact shortcut in doubles.
+  // From here on the mantissa is 2^64 or more: no exact shortcut in doubles.
   if (exponent < -300 || exponent > 280) {
     // The value lies in [10^(exponent + digits - 1), 10^(exponent + digits)).
     const int digits = decimalDigits(mantissa);

@@ -19,7 +19,8 @@ inline constexpr unsigned otherChar = 0x80;
 
 // Significant digits kept exactly; the one after them only decides rounding.
 inline constexpr int keptDigits = 24;
-// The first keptDigits digits are gathered in two words: 19 fit in 64 bits.
+// Digits that one word holds: the one-word lane's limit, and the first of
+// two words in which the wide scan gathers a longer mantissa.
 inline constexpr int headDigits = 19;
 // An exponent above this reads as exponentCeiling.
 inline constexpr int exponentLimit = 5200;
@@ -166,26 +167,12 @@ struct DigitSink {
   return result;
 }
 
-// Bytes from the start of a fraction that are known to be readable, found
-// once so that its digits can be read eight at a time.
-inline constexpr size_t wordWindow = 64;
-
 // Eight bytes at p as a little-endian word: the first byte lowest.
 inline uint64_t loadWord(const unsigned char* p) {
   uint64_t word = 0;
   std::memcpy(&word, p, sizeof word);
   if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
   return word;
-}
-
-// How many of the word's bytes, from the first on, are ASCII digits. A
-// digit's high nibble is 3, and still 3 after adding 6; the sum can carry
-// into the next byte only from a byte that is no digit, so the count up to
-// the first such byte is right.
-inline int leadingDigitCount(uint64_t word) {
-  constexpr uint64_t highNibbles = 0xF0F0F0F0F0F0F0F0u;
-  const uint64_t nibbles = (word & highNibbles) | (((word + 0x0606060606060606u) & highNibbles) >> 4);
-  return std::countr_zero(nibbles ^ 0x3333333333333333u) / 8;  // a digit's byte becomes 0
 }
 
 // The value of eight ASCII digits, in a few word operations.
@@ -207,38 +194,24 @@ inline uint64_t firstDigitsValue(uint64_t word, int count) {
   return eightDigitValue(((word << (56 - bits)) << 8) | (0x3030303030303030u >> bits));
 }
 
-inline constexpr uint64_t pow10Digits[9] = {1,      10,      100,      1000,     10000,
-                                            100000, 1000000, 10000000, 100000000};
-
-// Reads the ASCII digits at p on into value, one at a time; past 19
-// digits value wraps and the caller reads them again.
-inline const unsigned char* readDigits(const unsigned char* p, uint64_t& value) {
-  for (uint64_t digit; (digit = uint64_t{*p} - '0') < 10; ++p) value = value * 10 + digit;
-  return p;
-}
-
-// The same, a word at a time while eight bytes before readableEnd are
-// left: the word that holds the end of the run is taken in one go too.
-inline const unsigned char* readDigits(const unsigned char* p, const unsigned char* readableEnd,
-                                       uint64_t& value) {
-  for (; readableEnd - p >= 8; p += 8) {
-    const uint64_t word = loadWord(p);
-    const int count = leadingDigitCount(word);
-    if (count < 8) {
-      value = value * pow10Digits[count] + firstDigitsValue(word, count);
-      return p + count;
-    }
-    value = value * 100000000 + eightDigitValue(word);
-  }
-  return readDigits(p, value);
-}
-
 // The value of the last count (1 to 7) bytes of the word, all digits,
 // with zero digits in place of the bytes before them.
 inline uint64_t lastDigitsValue(uint64_t word, int count) {
   const int bits = 8 * count;
   return eightDigitValue((word & (~uint64_t{0} << (64 - bits))) |
                          (0x3030303030303030u >> bits));
+}
+
+inline constexpr uint64_t pow10Digits[9] = {1,      10,      100,      1000,     10000,
+                                            100000, 1000000, 10000000, 100000000};
+
+// Reads the ASCII digits at p on into value; past 19 digits value wraps,
+// and a longer mantissa is read again. One at a time: where the text ends
+// is not known yet, and finding it costs more than a word read saves on
+// numbers of up to 19 digits.
+inline const unsigned char* readDigits(const unsigned char* p, uint64_t& value) {
+  for (uint64_t digit; (digit = uint64_t{*p} - '0') < 10; ++p) value = value * 10 + digit;
+  return p;
 }
 
 // The mantissa's digits as one sequence, the point after the integer part.
@@ -275,8 +248,8 @@ struct DigitRuns {
 
 // A mantissa of more than 19 digits (so a word of them ends anywhere in
 // it), kept to 24 significant ones as the 25-digit rule says; exponent is
-// the text's. The first 16 significant digits make one word, the rest a
-// second.
+// the text's. Its extent is known now, so it is read a word at a time:
+// the first 16 significant digits make one word, the rest a second.
 [[gnu::always_inline]] inline DecimalNumber longDecimal(const DigitRuns& runs, int exponent,
                                                         bool negative) {
   DecimalNumber result;
@@ -301,7 +274,9 @@ struct DigitRuns {
 }
 
 // The value of the leading digits among the four bytes of word, the
-// first byte lowest, and how many there are.
+// first byte lowest, and how many there are. A digit's high nibble is 3,
+// and still 3 after adding 6; the sum carries into the next byte only from
+// a byte that is no digit, so the count up to the first such byte is right.
 inline int fourDigitPrefix(uint64_t word, int& count) {
   const uint64_t nibbles = (word & 0xF0F0F0F0u) | (((word + 0x06060606u) & 0xF0F0F0F0u) >> 4);
   count = std::countr_zero((nibbles ^ 0x33333333u) | (uint64_t{1} << 32)) / 8;  // 0 to 4
@@ -335,12 +310,11 @@ inline int asciiExponent(const unsigned char*& q) {
   return negative ? -exponent : exponent;
 }
 
-// ASCII text, the common case. The integer part, short as a rule, is read
-// one digit at a time, the fraction eight at a time where it can. Up to
-// 19 digits, leading zeros included, the value is exact in one word; a
-// longer mantissa is read again from its known extent. Gives up (returns
-// false) when a byte of 0x80 or above might continue the number, leaving
-// it to the wide scan; up to that byte both scans see the same characters.
+// ASCII text, the common case. Up to 19 digits, leading zeros included,
+// the value is exact in one word; a longer mantissa is read again from its
+// known extent. Gives up (returns false) when a byte of 0x80 or above
+// might continue the number, leaving it to the wide scan; up to that byte
+// both scans see the same characters.
 [[gnu::always_inline]] inline bool scanAscii(const unsigned char* p, Lane& lane,
                                              ShortDecimal& shortNumber, DecimalNumber& number) {
   while (isSpace(*p)) ++p;
@@ -353,7 +327,7 @@ inline int asciiExponent(const unsigned char*& q) {
   runs.fraction = p;
   if (*p == '.') {
     runs.fraction = ++p;
-    p = readDigits(p, p + strnlen(reinterpret_cast<const char*>(p), wordWindow), value);
+    p = readDigits(p, value);
   }
   if (*p >= 0x80) return false;
   const int64_t fractionLength = p - runs.fraction;
