@@ -8,7 +8,13 @@
 namespace varobel {
 
 // Scanning and rounding are inline so that the common case runs as one routine.
-double textToNumber(const char* text) { return detail::decimalToDouble(detail::scanDecimal(text)); }
+double textToNumber(const char* text) {
+  detail::ShortDecimal shortNumber;
+  detail::DecimalNumber number;
+  if (detail::scanDecimal(text, shortNumber, number) == detail::Lane::oneWord)
+    return detail::decimalToDouble(shortNumber);
+  return detail::decimalToDouble(number);
+}
 
 int32_t truncateToInt32(double value) {
   constexpr double twoTo63 = 9223372036854775808.0;

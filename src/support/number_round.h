@@ -91,7 +91,6 @@ struct WideProduct {
   bool lowerNonZero;
 };
 
-inline Uint128 wideMultiply(uint64_t a, uint64_t b) { return static_cast<Uint128>(a) * b; }
 inline uint64_t highWord(Uint128 x) { return static_cast<uint64_t>(x >> 64); }
 inline uint64_t lowWord(Uint128 x) { return static_cast<uint64_t>(x); }
 
@@ -123,7 +122,7 @@ inline WideProduct multiply(Uint128 a, const Pow5Entry& b) {
 // those of P by at most one. That settles the rounding unless the bits
 // below the rounding bit are all ones; then an exact comparison with the
 // halfway point decides.
-inline uint64_t scaledBits(Uint128 mantissa, int q) {
+[[gnu::noinline]] inline uint64_t scaledBits(Uint128 mantissa, int q) {
   const int shift = leadingZeros128(mantissa);
   const WideProduct product = multiply(mantissa << shift, pow5Table[q - pow5MinExponent]);
   const int topLead = (product.high >> 63) != 0 ? 127 : 126;
@@ -154,8 +153,77 @@ inline uint64_t scaledBits(Uint128 mantissa, int q) {
   return normalBits(exponent, rounded);
 }
 
-inline uint64_t magnitudeBits(Uint128 mantissa, int64_t exponent) {
+// Stands for "the quick step cannot tell": no double has these bits.
+inline constexpr uint64_t unsettled = ~uint64_t{0};
+
+// Bits of the double nearest to mantissa * 10^q * 2^binaryShift, from
+// the mantissa times the high word of the table entry alone. The true
+// product X exceeds that product by less than 2^64 + 1 units of its low
+// word (the entry's low word adds less than 2^64, its truncation less than
+// one), so X's high word is the computed one or one more. Unless the bits
+// below the rounding bit are all ones, one more changes neither the kept
+// bits nor the rounding bit, and the rounding bit decides: set, X is past
+// the halfway point, since the entry is an under-estimate, or, for an
+// exact entry, on it only if nothing is below. That case, all ones below,
+// and subnormals are left unsettled.
+inline uint64_t quickScaledBits(uint64_t mantissa, int q, int binaryShift) {
+  const int shift = std::countl_zero(mantissa);
+  const uint64_t high =
+      highWord(wideMultiply(mantissa << shift, pow5Table[q - pow5MinExponent].high));
+  const int lead = 62 + static_cast<int>(high >> 63);  // the product's leading bit
+  const int exponent = lead + 1 + floorLog2Pow5(q) + q - shift + binaryShift;  // floor(log2(value))
+  if (exponent > maxExponent) return infinityBits;  // X is at least the product
+  const int roundBit = lead - mantissaBits;         // bit 9 or 10
+  const uint64_t kept = high >> (roundBit + 1);
+  const uint64_t roundBitSet = (high >> roundBit) & 1;
+  const uint64_t belowMask = (uint64_t{1} << roundBit) - 1;
+  const uint64_t below = high & belowMask;
+  const bool mayTie = roundBitSet != 0 && below == 0 && q >= 0 && q <= lastExactPow5;
+  if ((below == belowMask) | mayTie | (exponent < minNormalExponent)) [[unlikely]]
+    return unsettled;
+  return normalBits(exponent, kept + roundBitSet);
+}
+
+// Bits of the double nearest to mantissa * 10^exponent, for a mantissa
+// that fits in one word: no 128-bit mantissa on the way, as a rule.
+inline uint64_t shortMagnitudeBits(uint64_t mantissa, int64_t exponent) {
   if (mantissa == 0) return 0;
+  // Outside the table the value is at least 10^309, or below 2^64 * 10^-349 < 10^-329.
+  if (exponent < pow5MinExponent || exponent > pow5MaxExponent)
+    return exponent > 0 ? infinityBits : 0;
+  const int q = static_cast<int>(exponent);
+  if (q < 0) {
+    // Division by an exact power of ten rounds correctly, and with a
+    // mantissa up to 2^53 the quotient is never a halfway point. Short
+    // fractions that a double holds exactly ('0.5', '12.25') would leave
+    // the quick step below unsettled.
+    if (q >= -22 && mantissa <= uint64_t{1} << mantissaBits)
+      return std::bit_cast<uint64_t>(static_cast<double>(mantissa) / pow10Double[-q]);
+  } else if (q <= lastExactProductPower && mantissa <= largestExactFactor.value[q]) {
+    // The product stays below 2^53: exact, nothing to round.
+    return std::bit_cast<uint64_t>(static_cast<double>(mantissa) * pow10Double[q]);
+  }
+  const uint64_t bits = quickScaledBits(mantissa, q, 0);
+  if (bits != unsettled) [[likely]] return bits;
+  return scaledBits(mantissa, q);
+}
+
+// A mantissa of more than 64 bits lies in [w, w + 1) * 2^s for its top 64
+// bits w. Rounding only ever moves up with the value, so when both ends
+// round to the same double the mantissa does too.
+inline uint64_t boundedBits(Uint128 mantissa, int q) {
+  const int s = 64 - leadingZeros128(mantissa);
+  const auto w = static_cast<uint64_t>(mantissa >> s);
+  if (w != ~uint64_t{0}) {
+    const uint64_t low = quickScaledBits(w, q, s);
+    if (low != unsettled && low == quickScaledBits(w + 1, q, s)) return low;
+  }
+  return unsettled;
+}
+
+inline uint64_t magnitudeBits(Uint128 mantissa, int64_t exponent) {
+  if (highWord(mantissa) == 0) return shortMagnitudeBits(lowWord(mantissa), exponent);
+  // From here on the mantissa is 2^64 or more: no exact shortcut in doubles.
   if (exponent < -300 || exponent > 280) {
     // The value lies in [10^(exponent + digits - 1), 10^(exponent + digits)).
     const int digits = decimalDigits(mantissa);
@@ -163,21 +231,10 @@ inline uint64_t magnitudeBits(Uint128 mantissa, int64_t exponent) {
     if (exponent + digits <= -324) return 0;  // below 10^-324 < 2^-1075
   }
   const int q = static_cast<int>(exponent);  // now within [-347, 308]
-  if (q < 0) {
-    // Division by an exact power of ten rounds correctly, and with a
-    // mantissa up to 2^53 the quotient is never a halfway point.
-    if (q >= -22 && mantissa <= (static_cast<Uint128>(1) << mantissaBits)) {
-      const double quotient =
-          static_cast<double>(static_cast<uint64_t>(mantissa)) / pow10Double[-q];
-      return std::bit_cast<uint64_t>(quotient);
-    }
-  } else if (q <= lastExactProductPower && mantissa <= largestExactFactor.value[q]) {
-    // The product stays below 2^53: exact, nothing to round.
-    const double product = static_cast<double>(static_cast<uint64_t>(mantissa)) * pow10Double[q];
-    return std::bit_cast<uint64_t>(product);
-  } else if (q <= 38 && bitLength(mantissa) + pow10Wide.bits[q] <= 128) {
+  const uint64_t bits = boundedBits(mantissa, q);
+  if (bits != unsettled) [[likely]] return bits;
+  if (q >= 0 && q <= 38 && bitLength(mantissa) + pow10Wide.bits[q] <= 128)
     return integerBits(mantissa * pow10Wide.value[q]);
-  }
   return scaledBits(mantissa, q);
 }
 
@@ -185,9 +242,16 @@ static_assert(pow5MinExponent <= -323 - maxDigits && pow5MaxExponent >= 308);
 
 }  // namespace rounding
 
-[[gnu::always_inline]] inline double decimalToDouble(const DecimalNumber& number) {
-  const uint64_t sign = number.negative ? uint64_t{1} << 63 : 0;
-  return std::bit_cast<double>(rounding::magnitudeBits(number.mantissa, number.exponent) | sign);
+inline double withSign(bool negative, uint64_t magnitude) {
+  return std::bit_cast<double>(magnitude | (negative ? uint64_t{1} << 63 : 0));
+}
+
+[[gnu::always_inline]] inline double decimalToDouble(const ShortDecimal& number) {
+  return withSign(number.negative, rounding::shortMagnitudeBits(number.mantissa, number.exponent));
+}
+
+inline double decimalToDouble(const DecimalNumber& number) {
+  return withSign(number.negative, rounding::magnitudeBits(number.mantissa, number.exponent));
 }
 
 }  // namespace varobel::detail

@@ -8,6 +8,10 @@
 #include "support/number_decimal.h"
 
 namespace varobel::detail {
+
+// Which lane holds a scanned number: one word for at most 19 digits.
+enum class Lane { oneWord, twoWords };
+
 namespace scanning {
 
 // Stands for every character that cannot be part of a number.
@@ -15,7 +19,8 @@ inline constexpr unsigned otherChar = 0x80;
 
 // Significant digits kept exactly; the one after them only decides rounding.
 inline constexpr int keptDigits = 24;
-// The first keptDigits digits are gathered in two words: 19 fit in 64 bits.
+// Digits that one word holds: the one-word lane's limit, and the first of
+// two words in which the wide scan gathers a longer mantissa.
 inline constexpr int headDigits = 19;
 // An exponent above this reads as exponentCeiling.
 inline constexpr int exponentLimit = 5200;
@@ -68,10 +73,10 @@ inline void roundToKept(Uint128& mantissa, int64_t& scale, int roundDigit) {
   }
 }
 
-// The value of exponent digits starting with c, saturated; next() reads on.
+// exponent followed by the exponent digits starting with c, saturated;
+// next() reads on.
 template <typename Next>
-inline int exponentDigits(unsigned c, Next next) {
-  int exponent = 0;
+inline int exponentDigits(int exponent, unsigned c, Next next) {
   while (isDigit(c)) {
     if (exponent <= exponentLimit) exponent = exponent * 10 + static_cast<int>(c - '0');
     c = next();
@@ -151,7 +156,7 @@ struct DigitSink {
       next();
     }
     // Without a digit the letter is not part of the number: the exponent stays 0.
-    exponent = exponentDigits(c, next);
+    exponent = exponentDigits(0, c, next);
     if (exponentNegative) exponent = -exponent;
   }
   Uint128 mantissa = digits.mantissa();
@@ -162,21 +167,12 @@ struct DigitSink {
   return result;
 }
 
-// Bytes from the start of a text that are known to be readable, found
-// once so that digits can be read eight at a time.
-inline constexpr size_t wordWindow = 64;
-
 // Eight bytes at p as a little-endian word: the first byte lowest.
 inline uint64_t loadWord(const unsigned char* p) {
   uint64_t word = 0;
   std::memcpy(&word, p, sizeof word);
   if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
   return word;
-}
-
-inline bool eightAreDigits(uint64_t word) {
-  return (word & 0xF0F0F0F0F0F0F0F0u) == 0x3030303030303030u &&
-         ((word + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) == 0x3030303030303030u;
 }
 
 // The value of eight ASCII digits, in a few word operations.
@@ -191,24 +187,31 @@ inline uint64_t eightDigitValue(uint64_t word) {
          32;
 }
 
-// Reads the ASCII digits at p on into value, eight at a time while before
-// readableEnd; past 19 digits value wraps and the caller reads them again.
-inline const unsigned char* readDigits(const unsigned char* p, const unsigned char* readableEnd,
-                                       uint64_t& value) {
-  for (; readableEnd - p >= 8; p += 8) {
-    const uint64_t word = loadWord(p);
-    if (!eightAreDigits(word)) break;
-    value = value * 100000000 + eightDigitValue(word);
-  }
-  for (; isDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
-  return p;
+// The value of the first count (0 to 7) bytes of the word, all digits:
+// moved to the top, with zero digits shifted in before them.
+inline uint64_t firstDigitsValue(uint64_t word, int count) {
+  const int bits = 8 * count;
+  return eightDigitValue(((word << (56 - bits)) << 8) | (0x3030303030303030u >> bits));
 }
 
-// value followed by the ASCII digits in [begin, end).
-inline uint64_t appendDigits(uint64_t value, const unsigned char* begin, const unsigned char* end) {
-  for (; end - begin >= 8; begin += 8) value = value * 100000000 + eightDigitValue(loadWord(begin));
-  for (; begin < end; ++begin) value = value * 10 + static_cast<unsigned>(*begin - '0');
-  return value;
+// The value of the last count (1 to 7) bytes of the word, all digits,
+// with zero digits in place of the bytes before them.
+inline uint64_t lastDigitsValue(uint64_t word, int count) {
+  const int bits = 8 * count;
+  return eightDigitValue((word & (~uint64_t{0} << (64 - bits))) |
+                         (0x3030303030303030u >> bits));
+}
+
+inline constexpr uint64_t pow10Digits[9] = {1,      10,      100,      1000,     10000,
+                                            100000, 1000000, 10000000, 100000000};
+
+// Reads the ASCII digits at p on into value; past 19 digits value wraps,
+// and a longer mantissa is read again. One at a time: where the text ends
+// is not known yet, and finding it costs more than a word read saves on
+// numbers of up to 19 digits.
+inline const unsigned char* readDigits(const unsigned char* p, uint64_t& value) {
+  for (uint64_t digit; (digit = uint64_t{*p} - '0') < 10; ++p) value = value * 10 + digit;
+  return p;
 }
 
 // The mantissa's digits as one sequence, the point after the integer part.
@@ -223,72 +226,127 @@ struct DigitRuns {
            '0';
   }
 
-  // value followed by digits [from, to).
-  uint64_t append(uint64_t value, int64_t from, int64_t to) const {
-    if (from < integerLength) {
-      const int64_t integerTo = std::min(to, integerLength);
-      value = appendDigits(value, integer + from, integer + integerTo);
-      from = integerTo;
-    }
-    if (from < to)
-      value =
-          appendDigits(value, fraction + (from - integerLength), fraction + (to - integerLength));
-    return value;
+  // Digits i to i + 7 (all within the runs) as eight ASCII bytes. Across
+  // the point, the bytes after it come from the word that starts one byte
+  // later; either load stays inside the digits and the point.
+  uint64_t word(int64_t i) const {
+    if (i >= integerLength) return loadWord(fraction + (i - integerLength));
+    const uint64_t first = loadWord(integer + i);
+    if (i + 8 <= integerLength) return first;
+    const uint64_t beforePoint = ~uint64_t{0} >> (64 - 8 * (integerLength - i));
+    return (first & beforePoint) | (loadWord(integer + i + 1) & ~beforePoint);
+  }
+
+  // The value of count (1 to 8) digits from digit i on; near the end of
+  // the runs they come from the word that ends with them.
+  uint64_t value(int64_t i, int count) const {
+    if (count == 8) return eightDigitValue(word(i));
+    if (i + 8 <= length) return firstDigitsValue(word(i), count);
+    return lastDigitsValue(word(i + count - 8), count);
   }
 };
 
-// ASCII text, the common case: reads the mantissa eight digits at a time
-// where it can, and one of more than 19 digits again from its known extent.
-// Gives up (returns false) when a byte of 0x80 or above might continue the
-// number, leaving it to the wide scan; up to that byte both scans see the
-// same characters.
-[[gnu::always_inline]] inline bool scanAscii(const unsigned char* p, DecimalNumber& result) {
-  const unsigned char* const readableEnd =
-      p + strnlen(reinterpret_cast<const char*>(p), wordWindow);
+// A mantissa of more than 19 digits (so a word of them ends anywhere in
+// it), kept to 24 significant ones as the 25-digit rule says; exponent is
+// the text's. Its extent is known now, so it is read a word at a time:
+// the first 16 significant digits make one word, the rest a second.
+[[gnu::always_inline]] inline DecimalNumber longDecimal(const DigitRuns& runs, int exponent,
+                                                        bool negative) {
+  DecimalNumber result;
+  result.negative = negative;
+  int64_t first = 0;  // the first significant digit
+  while (first < runs.length && runs.digit(first) == 0) ++first;
+  if (first == runs.length) return result;  // only zeros: a signed zero
+  const int kept = static_cast<int>(std::min<int64_t>(runs.length - first, keptDigits));
+  const int headKept = std::min(kept, 16);
+  uint64_t head = runs.value(first, std::min(headKept, 8));
+  if (headKept > 8) head = head * pow10Digits[headKept - 8] + runs.value(first + 8, headKept - 8);
+  Uint128 mantissa = head;
+  if (kept > headKept)
+    mantissa = wideMultiply(head, pow10Digits[kept - headKept]) +
+               runs.value(first + headKept, kept - headKept);
+  const int64_t stop = first + kept;
+  int64_t scale = runs.integerLength - stop;  // value = mantissa * 10^scale
+  roundToKept(mantissa, scale, stop < runs.length ? static_cast<int>(runs.digit(stop)) : -1);
+  result.mantissa = mantissa;
+  result.exponent = scale + exponent;
+  return result;
+}
+
+// The value of the leading digits among the four bytes of word, the
+// first byte lowest, and how many there are. A digit's high nibble is 3,
+// and still 3 after adding 6; the sum carries into the next byte only from
+// a byte that is no digit, so the count up to the first such byte is right.
+inline int fourDigitPrefix(uint64_t word, int& count) {
+  const uint64_t nibbles = (word & 0xF0F0F0F0u) | (((word + 0x06060606u) & 0xF0F0F0F0u) >> 4);
+  count = std::countr_zero((nibbles ^ 0x33333333u) | (uint64_t{1} << 32)) / 8;  // 0 to 4
+  // The digits moved to the top of four bytes, zero digits before them.
+  const uint64_t digits =
+      ((word << (32 - 8 * count)) | (uint64_t{0x30303030u} >> (8 * count))) & 0xFFFFFFFFu;
+  const uint64_t values = digits - 0x30303030u;
+  const uint64_t pairs = values * 10 + (values >> 8);  // bytes 0 and 2: two-digit numbers
+  return static_cast<int>((pairs & 0xFF) * 100 + ((pairs >> 16) & 0xFF));
+}
+
+// The signed, saturated exponent at q, right after its letter; q moves
+// past it. How long an exponent is, is as good as random, so the sign and
+// up to four digits are taken without branching on them. The four bytes
+// are read one after the other, each from the next place only when the
+// byte before it is no terminator, else from the same place again.
+inline int asciiExponent(const unsigned char*& q) {
+  const bool negative = *q == '-';
+  q += (*q == '+') | negative;
+  uint64_t word = 0;
+  size_t at = 0;
+  for (int i = 0; i < 4; ++i) {
+    const unsigned byte = q[at];
+    word |= uint64_t{byte} << (8 * i);
+    at += byte != 0;
+  }
+  int count = 0;
+  int exponent = fourDigitPrefix(word, count);
+  q += count;
+  exponent = exponentDigits(exponent, *q, [&] { return static_cast<unsigned>(*++q); });
+  return negative ? -exponent : exponent;
+}
+
+// ASCII text, the common case. Up to 19 digits, leading zeros included,
+// the value is exact in one word; a longer mantissa is read again from its
+// known extent. Gives up (returns false) when a byte of 0x80 or above
+// might continue the number, leaving it to the wide scan; up to that byte
+// both scans see the same characters.
+[[gnu::always_inline]] inline bool scanAscii(const unsigned char* p, Lane& lane,
+                                             ShortDecimal& shortNumber, DecimalNumber& number) {
   while (isSpace(*p)) ++p;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
   DigitRuns runs{p, 0, p, 0};
   uint64_t value = 0;
-  p = readDigits(p, readableEnd, value);
+  p = readDigits(p, value);
   runs.integerLength = p - runs.integer;
-  if (*p == '.') ++p;
   runs.fraction = p;
-  p = readDigits(p, readableEnd, value);
+  if (*p == '.') {
+    runs.fraction = ++p;
+    p = readDigits(p, value);
+  }
   if (*p >= 0x80) return false;
   const int64_t fractionLength = p - runs.fraction;
   runs.length = runs.integerLength + fractionLength;
+  lane = Lane::oneWord;
   if (runs.length == 0) return true;  // no number: +0
 
   int exponent = 0;
   if (isExponentLetter(*p)) {
     const unsigned char* q = p + 1;
-    bool exponentNegative = false;
-    if (*q == '+' || *q == '-') exponentNegative = *q++ == '-';
-    exponent = exponentDigits(*q, [&] { return static_cast<unsigned>(*++q); });
+    exponent = asciiExponent(q);
     if (*q >= 0x80) return false;
-    if (exponentNegative) exponent = -exponent;
   }
-  result.negative = negative;
-  if (runs.length <= headDigits) {  // leading zeros and all: the value is exact
-    result.mantissa = value;
-    result.exponent = exponent - fractionLength;
+  if (runs.length <= headDigits) [[likely]] {  // leading zeros and all: the value is exact
+    shortNumber = {negative, value, exponent - fractionLength};
     return true;
   }
-
-  int64_t first = 0;  // the first significant digit
-  while (first < runs.length && runs.digit(first) == 0) ++first;
-  if (first == runs.length) return true;  // only zeros: a signed zero
-  const int kept = static_cast<int>(std::min<int64_t>(runs.length - first, keptDigits));
-  const int headKept = std::min(kept, headDigits);
-  const int64_t stop = first + kept;
-  const uint64_t head = runs.append(0, first, first + headKept);
-  const uint64_t tail = runs.append(0, first + headKept, stop);
-  Uint128 mantissa = static_cast<Uint128>(head) * pow10Small[kept - headKept] + tail;
-  int64_t scale = runs.integerLength - stop;  // value = mantissa * 10^scale
-  roundToKept(mantissa, scale, stop < runs.length ? static_cast<int>(runs.digit(stop)) : -1);
-  result.mantissa = mantissa;
-  result.exponent = scale + exponent;
+  lane = Lane::twoWords;
+  number = longDecimal(runs, exponent, negative);
   return true;
 }
 
@@ -297,12 +355,15 @@ struct DigitRuns {
 // Full-width forms are read as their ASCII counterparts on the fly, so no
 // normalised copy of the text is needed. Linear in the length of the
 // number; reads nothing past the terminator. Null reads as the empty text.
-[[gnu::always_inline]] inline DecimalNumber scanDecimal(const char* text) {
-  DecimalNumber result;
-  if (text == nullptr) return result;
+// The number lands in shortNumber or in number, as the lane says.
+[[gnu::always_inline]] inline Lane scanDecimal(const char* text, ShortDecimal& shortNumber,
+                                               DecimalNumber& number) {
+  Lane lane = Lane::oneWord;
+  if (text == nullptr) return lane;
   const auto p = reinterpret_cast<const unsigned char*>(text);
-  if (scanning::scanAscii(p, result)) return result;
-  return scanning::scanWide(p);
+  if (scanning::scanAscii(p, lane, shortNumber, number)) return lane;
+  number = scanning::scanWide(p);
+  return Lane::twoWords;
 }
 
 }  // namespace varobel::detail

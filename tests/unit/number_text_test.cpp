@@ -151,6 +151,97 @@ TEST(NumberText, OnlyTwentyFiveSignificantDigitsRoundedHalfUpToTwentyFour) {
   expectTable(std::begin(cases), std::end(cases));
 }
 
+// 2^63 + 1024 and 2^64 + 2048 are halfway points: the largest mantissas
+// that one word holds exactly, and the smallest that need two.
+TEST(NumberText, NineteenAndTwentyDigitMantissasRoundExactly) {
+  const TextCase cases[] = {
+      {"9223372036854776832", 0x1p63},  // the tie goes down
+      {"9223372036854776833", 0x1.0000000000001p63},
+      {"9223372036854776831", 0x1p63},
+      {"922337203685477.6833e4", 0x1.0000000000001p63},
+      {"922337203685477.6831e4", 0x1p63},
+      {"18446744073709553664", 0x1p64},  // the tie goes down
+      {"18446744073709553665", 0x1.0000000000001p64},
+      {"18446744073709553663", 0x1p64},
+      {"1844674407370955.3665e4", 0x1.0000000000001p64},
+      {"1844674407370955366.3e1", 0x1p64},
+      {"09223372036854776833", 0x1.0000000000001p63},  // 20 digits, 19 significant
+      {"0.9223372036854776833e19", 0x1.0000000000001p63},
+  };
+  expectTable(std::begin(cases), std::end(cases));
+}
+
+// 604462909807314553798656 lies halfway between the two results, so one
+// unit more or less in the 24th digit decides: every digit has to be read
+// right, wherever the point cuts the 24 digits into pieces.
+TEST(NumberText, LongMantissasKeepEveryDigitWhereverThePointStands) {
+  const TextCase cases[] = {
+      {"604462909807314553798657", 0x1p79},
+      {"604462909807314553798655", 0x1.fffffffffffffp78},
+      {"6.04462909807314553798657e23", 0x1p79},
+      {"60.4462909807314553798657e22", 0x1p79},
+      {"604.462909807314553798657e21", 0x1p79},
+      {"6044.62909807314553798657e20", 0x1p79},
+      {"60446.2909807314553798657e19", 0x1p79},
+      {"604462.909807314553798657e18", 0x1p79},
+      {"6044629.09807314553798657e17", 0x1p79},
+      {"60446290.9807314553798657e16", 0x1p79},
+      {"604462909.807314553798657e15", 0x1p79},
+      {"6044629098073145.53798657e8", 0x1p79},
+      {"60446290980731455379865.7e1", 0x1p79},
+      {".604462909807314553798657e24", 0x1p79},
+      {"0.000604462909807314553798657e27", 0x1p79},
+      {"000604462909807314553798657", 0x1p79},
+      {"6044629098073.14553798655e11", 0x1.fffffffffffffp78},
+      {"604462909807314553798.655e3", 0x1.fffffffffffffp78},
+      // The 25th digit rounds the 24th, here too.
+      {"6044629098073145537986565e-1", 0x1p79},
+      {"6044629098073145537986564e-1", 0x1.fffffffffffffp78},
+      {"6044629098073145.537986565e8", 0x1p79},
+      {"6.044629098073145537986565e23", 0x1p79},
+      {"0.0000006044629098073145537986565e30", 0x1p79},
+      {"60446290980731455379865649999e-5", 0x1.fffffffffffffp78},
+  };
+  expectTable(std::begin(cases), std::end(cases));
+}
+
+// 2^45 + 2^-8 and 2^43 + 2^-10 are halfway points with a fraction, 22 and
+// 23 digits long: their powers of ten are only known approximately, so
+// a tie, or the side of it, shows only when the whole mantissa is looked at.
+TEST(NumberText, LongHalfwayPointsWithAFraction) {
+  const TextCase cases[] = {
+      {"35184372088832.00390625", 0x1p45},  // the tie goes down
+      {"35184372088832.00390626", 0x1.0000000000001p45},
+      {"35184372088832.00390624", 0x1p45},
+      {"8796093022208.0009765625", 0x1p43},  // the tie goes down
+      {"8796093022208.0009765626", 0x1.0000000000001p43},
+      {"8796093022208.0009765624", 0x1p43},
+      {"87960930222.080009765626e2", 0x1.0000000000001p43},
+      {"0.0087960930222080009765626e15", 0x1.0000000000001p43},
+  };
+  expectTable(std::begin(cases), std::end(cases));
+}
+
+TEST(NumberText, ExponentsOfAnyLength) {
+  const TextCase cases[] = {
+      {"7e1", 70},
+      {"7e12", 7e12},
+      {"7e123", 7e123},
+      {"7e-123", 7e-123},
+      {"7e0123", 7e123},
+      {"7e-0123", 7e-123},
+      {"7e00123", 7e123},
+      {"7e+00000000000000000000000000000123", 7e123},
+      {"7e3x", 7000},
+      {"7.5e0003x", 7500},
+      {"7e1234", inf},
+      {"7e-1234", 0.0},
+      {"7e1\xA3\xB2", 7e12},       // a full-width 2 goes on with the exponent
+      {"7e\xA3\xAD" "3", 7e-3},    // a full-width minus is its sign
+  };
+  expectTable(std::begin(cases), std::end(cases));
+}
+
 // Within about 2^-130 of a halfway point: too close for the 128-bit
 // approximation, so the exact comparison decides.
 TEST(NumberText, NearHalfwayPointsRoundToTheNearerSide) {
