@@ -42,9 +42,15 @@ char* allocateText(std::size_t bytes) {
 // as exactly its code page 936 bytes. Only the user interface thread reads texts.
 wchar_t wideBuffer[32768];
 
+// Reads at most `units` units of the control's text into `wide`; returns how many the platform
+// copied, which may be fewer than it reported.
+std::size_t readWide(HWND control, wchar_t* wide, std::size_t units) {
+  const int copied = GetWindowTextW(control, wide, static_cast<int>(units) + 1);
+  return copied > 0 ? static_cast<std::size_t>(copied) : 0;
+}
+
 char* copyThroughBuffer(HWND control, std::size_t units) {
-  const int copied = GetWindowTextW(control, wideBuffer, static_cast<int>(units) + 1);
-  const std::size_t read = copied > 0 ? static_cast<std::size_t>(copied) : 0;
+  const std::size_t read = readWide(control, wideBuffer, units);
   const std::size_t length = utf16ToGbk(wideBuffer, read, nullptr, 0);
   if (length == 0) return nullptr;
   char* text = allocateText(length + 1);
@@ -58,12 +64,11 @@ char* copyThroughBuffer(HWND control, std::size_t units) {
 // shrinks in place to exactly that text. So the copy handed out stays the only allocation.
 char* copyInOneBlock(HWND control, std::size_t units) {
   const std::size_t room = 2 * units;
-  const std::size_t wideAt = (room + 1 + alignof(wchar_t) - 1) / alignof(wchar_t) * alignof(wchar_t);
+  // Past the room and its zero byte; `room` is even, so the UTF-16 text stays aligned.
+  const std::size_t wideAt = room + sizeof(wchar_t);
   char* block = allocateText(wideAt + (units + 1) * sizeof(wchar_t));
   auto* wide = reinterpret_cast<wchar_t*>(block + wideAt);
-  const int copied = GetWindowTextW(control, wide, static_cast<int>(units) + 1);
-  const std::size_t read = copied > 0 ? static_cast<std::size_t>(copied) : 0;
-  const std::size_t length = utf16ToGbk(wide, read, block, room);
+  const std::size_t length = utf16ToGbk(wide, readWide(control, wide, units), block, room);
   if (length == 0) {
     HeapFree(textHeap(), 0, block);
     return nullptr;
@@ -77,7 +82,6 @@ char* copyInOneBlock(HWND control, std::size_t units) {
 
 char* readControlText(ControlId windowId, ControlId controlId) {
   const HWND control = liveControl(windowId, controlId);
-  // The platform may copy less than it reports here: only what it copies counts.
   const int reported = GetWindowTextLengthW(control);
   if (reported <= 0) return nullptr;
   const auto units = static_cast<std::size_t>(reported);
