@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
-  wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick fonts-wqy-microhei locales python3
+  wine wine64 fonts-wine xvfb xdotool x11-utils openbox imagemagick fonts-wqy-microhei locales
+  python3
 )
 
 missing=()

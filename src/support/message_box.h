@@ -24,8 +24,8 @@ const char* messageBoxText(const char* message);
 // The platform's answer (IDOK..IDNO) as a MessageBoxResult; anything else counts as OK.
 MessageBoxResult messageBoxResult(int platformResult);
 
-// Shows the box without owner and waits until it is closed; the window that was active
-// before the box is active again afterwards.
+// Shows the box without owner and waits until it is closed; the window that was active before
+// the box is active again afterwards, and the foreground window too when it is the program's.
 MessageBoxResult showMessageBox(const char* message, std::uint32_t buttons,
                                 std::optional<const char*> title = std::nullopt);
 

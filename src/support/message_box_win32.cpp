@@ -5,6 +5,48 @@
 #include "support/wide_text_win32.h"
 
 namespace varobel {
+namespace {
+
+bool isOwnWindow(HWND window) {
+  DWORD process = 0;
+  return window != nullptr && IsWindow(window) &&
+         GetWindowThreadProcessId(window, &process) != 0 && process == GetCurrentProcessId();
+}
+
+bool isDialog(HWND window) {
+  wchar_t name[8] = {};
+  return GetClassNameW(window, name, 8) == 6 && lstrcmpW(name, L"#32770") == 0;
+}
+
+// The box disables the thread's windows and enables them again only after it has gone, so as
+// it hides the platform activates the next enabled window: another program's, when one is on
+// the desktop. The window that was active is enabled the moment the box starts to hide, so
+// that the platform activates it instead. One box at a time: the boxes are modal.
+HWND enableWhenBoxHides = nullptr;
+
+LRESULT CALLBACK watchBoxHiding(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && call->message == WM_WINDOWPOSCHANGING &&
+      enableWhenBoxHides != nullptr && call->hwnd != enableWhenBoxHides && isDialog(call->hwnd) &&
+      (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_HIDEWINDOW) != 0) {
+    EnableWindow(enableWhenBoxHides, TRUE);
+    enableWhenBoxHides = nullptr;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The box took the player's last input, so the program may take the foreground back where the
+// platform gave it away all the same; the thread's own active window is put back too.
+void giveBackTheKeyboard(HWND foreground, HWND active) {
+  if (isOwnWindow(foreground) && GetForegroundWindow() != foreground) {
+    SetForegroundWindow(foreground);
+  }
+  if (active != nullptr && IsWindow(active) && GetActiveWindow() != active) {
+    SetActiveWindow(active);
+  }
+}
+
+}  // namespace
 
 MessageBoxResult showMessageBox(const char* message, std::uint32_t buttons,
                                 std::optional<const char*> title) {
@@ -12,12 +54,14 @@ MessageBoxResult showMessageBox(const char* message, std::uint32_t buttons,
   const WideText caption(messageBoxCaption(title));
   // A text too long for the heap to convert is a box that could not be shown.
   if (text.failed() || caption.failed()) return messageBoxResult(0);
-  const HWND before = GetActiveWindow();
+  const HWND foreground = GetForegroundWindow();
+  const HWND active = GetActiveWindow();
+  enableWhenBoxHides = active != nullptr && IsWindowEnabled(active) ? active : nullptr;
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, watchBoxHiding, nullptr, GetCurrentThreadId());
   const int answer = MessageBoxW(nullptr, text.get(), caption.get(), messageBoxStyle(buttons));
-  // A box without owner leaves no window active once it closes; keys would go nowhere.
-  if (before != nullptr && IsWindow(before) && GetActiveWindow() != before) {
-    SetActiveWindow(before);
-  }
+  if (hook != nullptr) UnhookWindowsHookEx(hook);
+  enableWhenBoxHides = nullptr;
+  giveBackTheKeyboard(foreground, active);
   return messageBoxResult(answer);
 }
 

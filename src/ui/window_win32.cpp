@@ -154,27 +154,32 @@ HWND focusedControl(HWND hwnd) {
   return focus != nullptr && IsChild(hwnd, focus) ? focus : nullptr;
 }
 
-void rememberFocus(HWND hwnd) {
-  if (HWND focus = focusedControl(hwnd)) {
-    SetWindowLongPtrW(hwnd, rememberedFocusSlot, reinterpret_cast<LONG_PTR>(focus));
-  }
+void remember(HWND hwnd, HWND control) {
+  SetWindowLongPtrW(hwnd, rememberedFocusSlot, reinterpret_cast<LONG_PTR>(control));
 }
 
-// Minimising does not deactivate the window, and restoring gives the focus to the window
-// itself: the control is remembered on the way down, so that the restore gives it back.
+void rememberFocus(HWND hwnd) {
+  if (HWND focus = focusedControl(hwnd)) remember(hwnd, focus);
+}
+
+// Minimising through the system menu does not always deactivate the window (it does not in a
+// virtual desktop): the control is remembered on the way down too, for the restore.
 void rememberFocusWhenMinimised(HWND hwnd, WPARAM command) {
   if ((command & 0xFFF0) == SC_MINIMIZE) rememberFocus(hwnd);
 }
 
-// Gives the focus to the remembered control (forgetting it), else to the first of the focus
-// order. False when there is no control to give it to.
+// Gives the focus to the remembered control, else to the first of the focus order. False when
+// there is no control to give it to. The remembered control is forgotten only once it has the
+// focus: while the window is still minimised the platform refuses it, and the restore that
+// follows must still find it.
 bool forwardFocus(HWND hwnd) {
-  HWND remembered =
-      reinterpret_cast<HWND>(SetWindowLongPtrW(hwnd, rememberedFocusSlot, 0));
+  HWND remembered = reinterpret_cast<HWND>(GetWindowLongPtrW(hwnd, rememberedFocusSlot));
   if (remembered != nullptr && IsWindow(remembered) && IsChild(hwnd, remembered)) {
     SetFocus(remembered);
+    if (GetFocus() == remembered) remember(hwnd, nullptr);
     return true;
   }
+  remember(hwnd, nullptr);
   const RegisteredWindow* window = registeredWindowOf(hwnd);
   HWND first = window != nullptr ? firstInFocusOrder(*window) : nullptr;
   if (first == nullptr) return false;
@@ -188,12 +193,20 @@ LRESULT activationChanged(HWND hwnd, WPARAM wParam) {
     rememberFocus(hwnd);
     return 0;
   }
-  // A control that has the focus already (given back as the window received it) keeps it.
-  if (!minimised && focusedControl(hwnd) == nullptr && !forwardFocus(hwnd)) SetFocus(hwnd);
+  // A control that has the focus already (given back as the window received it) keeps it, and
+  // nothing stays remembered for a later activation to go back to.
+  if (focusedControl(hwnd) != nullptr) {
+    remember(hwnd, nullptr);
+    return 0;
+  }
+  if (!minimised && !forwardFocus(hwnd)) SetFocus(hwnd);
   return 0;
 }
 
-LRESULT focusReceived(HWND hwnd) {
+// A restore can take the focus from the control that has just been given it to the window
+// itself: that control is the one to give it back to.
+LRESULT focusReceived(HWND hwnd, HWND from) {
+  if (from != nullptr && IsChild(hwnd, from)) remember(hwnd, from);
   forwardFocus(hwnd);  // the window itself keeps the focus only when no control can take it
   return 0;
 }
@@ -218,7 +231,7 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_SIZE: fireWindowEvent(hwnd, WindowEvent::Resized); break;
     case WM_SYSCOMMAND: rememberFocusWhenMinimised(hwnd, wParam); break;
     case WM_ACTIVATE: return activationChanged(hwnd, wParam);
-    case WM_SETFOCUS: return focusReceived(hwnd);
+    case WM_SETFOCUS: return focusReceived(hwnd, reinterpret_cast<HWND>(wParam));
     case WM_NCDESTROY: windowDestroyed(hwnd); break;
     default: break;
   }

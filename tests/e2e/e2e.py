@@ -13,6 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from harness import Failure, OutOfTime, Session, run_with_budget  # noqa: E402
 from game import Game  # noqa: E402
+import scenarios_desktop  # noqa: E402
 import scenarios_locale  # noqa: E402
 import scenarios_play  # noqa: E402
 import scenarios_stress  # noqa: E402
@@ -30,6 +31,8 @@ GROUPS = {
     "pictures": (scenarios_stress.group_pictures, False),
     "locales": (scenarios_locale.group_locales, False),
     "colours": (scenarios_locale.group_colours, True),
+    "neighbour": (scenarios_desktop.group_neighbour, True),
+    "window_manager": (scenarios_desktop.group_window_manager, True),
 }
 
 
@@ -66,6 +69,8 @@ def main():
     parser.add_argument("--exe", required=True, type=Path)
     parser.add_argument("--probe", required=True, type=Path)
     parser.add_argument("--prefix", required=True, type=Path)
+    parser.add_argument("--neighbour", type=Path,
+                        help="another program's window, for the groups that play beside one")
     parser.add_argument("--out", type=Path, default=Path("e2e-out"),
                         help="where the pictures group saves its screenshots")
     parser.add_argument("--budget", type=int, default=300, help="seconds for the whole group")

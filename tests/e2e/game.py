@@ -22,7 +22,7 @@ class Game:
         self.session = session
         self.ask = session.probe.ask
         self.program = Program(session, exe, T.CAPTION_PREFIX, cwd=cwd, locale=locale)
-        self.session.focus_desktop()
+        self.session.focus_program(T.CAPTION_PREFIX.decode())
         self._controls = None
 
     # -- reading ---------------------------------------------------------------------------

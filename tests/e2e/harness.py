@@ -146,12 +146,18 @@ class Session:
     """A virtual X display of a given size, a Wine virtual desktop of the same size on it, a
     persistent wineserver for our prefix and the probe. Use as a context manager."""
 
-    def __init__(self, prefix: Path, probe_exe: Path, screen=(1920, 1080)):
+    def __init__(self, prefix: Path, probe_exe: Path, screen=(1920, 1080), virtual_desktop=True,
+                 window_manager=False):
         self.prefix = Path(prefix).resolve()  # Wine wants an absolute prefix
         self.probe_exe = Path(probe_exe).resolve()
         self.screen = screen
+        # Without a virtual desktop every window is an X window of its own, as on a player's
+        # Linux desktop; the window manager (openbox) then frames, focuses and minimises them.
+        self.virtual_desktop = virtual_desktop
+        self.window_manager = window_manager
         self.env = wine_environment(self.prefix)
         self.xvfb = None
+        self.openbox = None
         self.probe = None
         self.programs = []
         self.desktop_window = None
@@ -181,15 +187,20 @@ class Session:
 
     def _start(self):
         self.xvfb, self.env["DISPLAY"] = start_xvfb(self.screen)
+        if self.window_manager:
+            self._start_window_manager()
         # A server left over from an interrupted run would hold the old desktop size.
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
-        self._run(str(SCRIPTS / "wine-prefix.sh"), timeout=300)
         width, height = self.screen
-        # The desktop takes its size when it is made, which can happen during `reg` itself:
-        # write the size, end that server, and only then start the session's own.
-        self._run("wine", "reg", "add", DESKTOPS_KEY, "/v", "Default", "/t", "REG_SZ",
-                  "/d", f"{width}x{height}", "/f")
-        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        if self.virtual_desktop:
+            self._run(str(SCRIPTS / "wine-prefix.sh"), timeout=300)
+            # The desktop takes its size when it is made, which can happen during `reg` itself:
+            # write the size, end that server, and only then start the session's own.
+            self._run("wine", "reg", "add", DESKTOPS_KEY, "/v", "Default", "/t", "REG_SZ",
+                      "/d", f"{width}x{height}", "/f")
+            subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        else:
+            self._run(str(SCRIPTS / "wine-prefix.sh"), "--no-desktop", timeout=300)
         self._run("wineserver", "-w")
         self._run("wineserver", "-p")
         self._run("wine", "cmd", "/c", "exit")
@@ -202,22 +213,45 @@ class Session:
         if self.probe:
             self.probe.close()
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        end_process(self.openbox)
         end_process(self.xvfb)
+
+    def _start_window_manager(self):
+        self.openbox = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=self.env, stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def managing():
+            done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                  capture_output=True, text=True, timeout=30)
+            return "window id" in done.stdout
+        poll(managing, "openbox to manage the display", timeout=20, interval=0.1)
 
     # -- real input --------------------------------------------------------------------------
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=30,
                        stdout=subprocess.DEVNULL)
 
-    def focus_desktop(self):
-        """Gives the X keyboard focus to Wine's desktop window, which routes keys onwards."""
+    def x_window(self, name):
+        """The first visible X window whose name contains `name`."""
+        def search():
+            found = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", name], env=self.env,
+                capture_output=True, text=True).stdout.split()
+            return found[0] if found else None
+        return poll(search, f"a visible X window named {name!r}")
+
+    def focus_program(self, name):
+        """Gives the X keyboard focus to where keys for the program named `name` go: Wine's
+        desktop window, which routes them onwards, or the program's own X window, through the
+        window manager where there is one, as a click on it would."""
+        if not self.virtual_desktop:
+            window = self.x_window(name)
+            self.xdotool("windowactivate" if self.window_manager else "windowfocus", "--sync",
+                         window)
+            return
         if self.desktop_window is None:
-            def search():
-                found = subprocess.run(
-                    ["xdotool", "search", "--name", "Wine desktop"], env=self.env,
-                    capture_output=True, text=True).stdout.split()
-                return found[0] if found else None
-            self.desktop_window = poll(search, "Wine's desktop window")
+            self.desktop_window = self.x_window("Wine desktop")
         self.xdotool("windowfocus", "--sync", self.desktop_window)
 
     def key(self, *keys):

@@ -143,6 +143,7 @@ std::string windowInfo() {
       .flag("iconic", IsIconic(target.window))
       .flag("zoomed", IsZoomed(target.window))
       .flag("foreground", GetForegroundWindow() == target.window)
+      .hex("foregroundText", windowText(GetForegroundWindow()))
       .str();
 }
 
@@ -431,6 +432,20 @@ std::string cmdErrorMode(const Args&) {
   return JsonLine().number("mode", mode).str();
 }
 
+// show CMD: ShowWindow(CMD) on the target from this process, as another program or a desktop
+// shell can; the answer is whether the window was visible before.
+std::string cmdShow(const Args& a) {
+  const int command = std::atoi(a.at(1).c_str());
+  return JsonLine().flag("wasVisible", ShowWindow(target.window, command)).str();
+}
+
+// other HEXPREFIX: another top-level window, by its caption, read without aiming at it.
+std::string cmdOther(const Args& a) {
+  HWND w = findTopLevel(hexDecode(a.at(1)), false);
+  if (!w) return JsonLine().flag("alive", false).str();
+  return describe(w).flag("alive", true).flag("foreground", GetForegroundWindow() == w).str();
+}
+
 std::string cmdScreen(const Args&) {
   return JsonLine()
       .number("w", GetSystemMetrics(SM_CXSCREEN))
@@ -456,6 +471,7 @@ const Command commands[] = {
     {"post", 4, true, cmdPost},        {"hit", 1, true, cmdHit},
     {"clip", 0, false, cmdClip},       {"mem", 0, true, cmdMem},
     {"cwd", 0, true, cmdCwd},          {"errormode", 0, true, cmdErrorMode},
+    {"show", 1, true, cmdShow},        {"other", 1, false, cmdOther},
 };
 
 std::string run(const std::string& line) {

@@ -141,6 +141,18 @@ TEST_F(WindowInput, ActivationGivesTheFocusBackToTheRememberedControl) {
   EXPECT_EQ(GetFocus(), control(ids::guessButton));
 }
 
+TEST_F(WindowInput, AnActivationThatFindsAControlFocusedForgetsTheRememberedOne) {
+  SetFocus(control(ids::editBox1));
+  SendMessageA(main(), WM_ACTIVATE, WA_INACTIVE, 0);
+  SetFocus(control(ids::nextNumberButton));
+  SendMessageA(main(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(GetFocus(), control(ids::nextNumberButton));
+  // The edit box, remembered before, is stale now: a later activation starts afresh.
+  SetFocus(nullptr);
+  SendMessageA(main(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(GetFocus(), control(ids::guessButton));
+}
+
 COLORREF pixel(HWND hwnd, int x, int y) {
   HDC dc = GetDC(hwnd);
   const COLORREF colour = GetPixel(dc, x, y);
