@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   wine wine64 fonts-wine xvfb xdotool x11-utils openbox imagemagick fonts-wqy-microhei locales
-  python3
+  python3 libxml2-utils unzip
 )
 
 missing=()

@@ -13,6 +13,8 @@ void __verbose_terminate_handler() { std::abort(); }
 }  // namespace __gnu_cxx
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // Before anything loads a library at run time (the first window loads the theme library).
+  varobel::restrictLibrarySearch();
   // A missing disk or an unopenable file must not stop the program with a system dialog.
   SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   varobel::startProgram();

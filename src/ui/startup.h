@@ -10,6 +10,10 @@
 
 namespace varobel {
 
+// Libraries loaded at run time come from the system folder only: a file of the same name lying
+// beside the program (in a downloads folder, say) is never loaded into it. Call it first.
+void restrictLibrarySearch();
+
 // Prepares the runtime, loads the main window and runs the message loop; returns 0 when the
 // loop has ended.
 std::int32_t startProgram();

@@ -15,6 +15,7 @@ from harness import Failure, OutOfTime, Session, run_with_budget  # noqa: E402
 from game import Game  # noqa: E402
 import scenarios_desktop  # noqa: E402
 import scenarios_locale  # noqa: E402
+import scenarios_planted  # noqa: E402
 import scenarios_play  # noqa: E402
 import scenarios_stress  # noqa: E402
 import scenarios_window  # noqa: E402
@@ -33,6 +34,7 @@ GROUPS = {
     "colours": (scenarios_locale.group_colours, True),
     "neighbour": (scenarios_desktop.group_neighbour, True),
     "window_manager": (scenarios_desktop.group_window_manager, True),
+    "planted": (scenarios_planted.group_planted, False),
 }
 
 
@@ -45,10 +47,10 @@ class Cases:
         self.failures = []
         self.game = None
 
-    def fresh_game(self, cwd=None, exe=None, locale=None):
+    def fresh_game(self, cwd=None, exe=None, locale=None, env=None):
         if self.game and self.game.program.running():
             self.game.program.kill()
-        self.game = Game(self.session, exe or self.exe, cwd=cwd, locale=locale)
+        self.game = Game(self.session, exe or self.exe, cwd=cwd, locale=locale, env=env)
         return self.game
 
     def run(self, name, body, fresh_after_failure=True):
@@ -74,6 +76,10 @@ def main():
     parser.add_argument("--out", type=Path, default=Path("e2e-out"),
                         help="where the pictures group saves its screenshots")
     parser.add_argument("--budget", type=int, default=300, help="seconds for the whole group")
+    parser.add_argument("--planted-library", type=Path,
+                        help="the planted group's library that leaves a marker when loaded")
+    parser.add_argument("--plain-program", type=Path,
+                        help="a window program that does not restrict its library search")
     args = parser.parse_args()
     scenario, own_sessions = GROUPS[args.group]
 

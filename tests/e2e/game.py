@@ -18,10 +18,10 @@ WM_SYSCOMMAND, SC_RESTORE = 0x0112, 0xF120
 
 
 class Game:
-    def __init__(self, session, exe, cwd=None, locale=None):
+    def __init__(self, session, exe, cwd=None, locale=None, env=None):
         self.session = session
         self.ask = session.probe.ask
-        self.program = Program(session, exe, T.CAPTION_PREFIX, cwd=cwd, locale=locale)
+        self.program = Program(session, exe, T.CAPTION_PREFIX, cwd=cwd, locale=locale, env=env)
         self.session.focus_program(T.CAPTION_PREFIX.decode())
         self._controls = None
 

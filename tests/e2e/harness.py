@@ -112,12 +112,15 @@ class Probe:
 class Program:
     """One run of a Windows program, started by the session and ended by its PID if need be."""
 
-    def __init__(self, session, exe: Path, caption: bytes, cwd=None, timeout=20.0, locale=None):
+    def __init__(self, session, exe: Path, caption: bytes, cwd=None, timeout=20.0, locale=None,
+                 env=None):
         exe = Path(exe).resolve()
         self.session = session
         self.started = time.monotonic()
         # Wine takes a process's system code page from its Unix locale.
-        env = dict(session.env, LC_ALL=locale) if locale else session.env
+        env = dict(session.env, **(env or {}))
+        if locale:
+            env["LC_ALL"] = locale
         self.process = subprocess.Popen(
             ["wine", str(exe)], env=env, cwd=cwd, stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

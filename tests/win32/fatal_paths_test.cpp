@@ -1,6 +1,7 @@
 // The fatal start-up and service errors, each in a child process of its own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -34,6 +35,10 @@ TEST_P(FatalPath, ShowsTheErrorBoxAndEndsWithMinusOneWithoutTheReleaseHook) {
   EXPECT_EQ(run.value("buttons"), "1");  // IDOK alone
   EXPECT_EQ(run.value("icon"), "yes");
   EXPECT_EQ(run.value("owner"), "none");
+  // Where the test is run on another system code page, the box must have been shown there.
+  if (const char* codePage = std::getenv("VAROBEL_EXPECTED_CODE_PAGE"); codePage != nullptr) {
+    EXPECT_EQ(run.value("codePage"), codePage);
+  }
   // Not task-modal: the box disables nothing.
   if (c.windowExists) {
     EXPECT_EQ(run.value("mainEnabled"), "yes");

@@ -28,11 +28,17 @@ void emit(const char* key, std::string_view bytes) {
   std::fflush(stdout);  // the process may end by ExitProcess, which flushes nothing
 }
 
+// A window's text as the platform holds it (UTF-16), in code page 936 bytes whatever the
+// system's code page: on an English system the A functions would hand out question marks.
 std::string windowText(HWND window) {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(
-      static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-  return text;
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  std::string bytes(text.size() * 2, '\0');
+  bytes.resize(static_cast<std::size_t>(
+      WideCharToMultiByte(936, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                          static_cast<int>(bytes.size()), nullptr, nullptr)));
+  return bytes;
 }
 
 using boxwatch::className;
@@ -64,9 +70,8 @@ BOOL CALLBACK describeChild(HWND child, LPARAM partsPointer) {
 
 void reportBox(HWND box) {
   emit("caption", windowText(box));
-  char text[4096] = {};
-  GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-  emit("text", text);
+  emit("text", windowText(GetDlgItem(box, 0xFFFF)));
+  emit("codePage", std::to_string(GetACP()));
   BoxParts parts;
   EnumChildWindows(box, describeChild, reinterpret_cast<LPARAM>(&parts));
   emit("buttons", parts.buttons);
