@@ -13,6 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from harness import Failure, OutOfTime, Session, run_with_budget  # noqa: E402
 from game import Game  # noqa: E402
+import scenarios_dpi  # noqa: E402
 import scenarios_locale  # noqa: E402
 import scenarios_play  # noqa: E402
 import scenarios_stress  # noqa: E402
@@ -30,6 +31,7 @@ GROUPS = {
     "pictures": (scenarios_stress.group_pictures, False),
     "locales": (scenarios_locale.group_locales, False),
     "colours": (scenarios_locale.group_colours, True),
+    "dpi": (scenarios_dpi.group_dpi, True),
 }
 
 
