@@ -143,6 +143,12 @@ def rectangles_case(cases, dpi):
 def texts_case(cases, dpi):
     def body():
         game = cases.game
+        if dpi == PICTURE_DPI:  # as the README's first picture: the focus on the guess button
+            info = game.info()
+            name = f"window-{dpi}dpi.png"
+            cases.session.screenshot(cases.args.out / name,
+                                     (info["x"], info["y"], info["w"], info["h"]))
+            check((cases.args.out / name).stat().st_size > 1000, f"{name} is empty")
         # The focus goes to the edit box, so that no button draws a focus rectangle.
         game.session.key("Tab")
         game.wait_focus(T.EDIT_BOX)
@@ -154,12 +160,6 @@ def texts_case(cases, dpi):
             faults.append(text_fault(screen_pixels(cases.session, rect), inset, what))
         faults = [fault for fault in faults if fault]
         check(not faults, f"texts not whole at {dpi} DPI: {'; '.join(faults)}")
-        if dpi == PICTURE_DPI:
-            info = game.info()
-            name = f"window-{dpi}dpi.png"
-            cases.session.screenshot(cases.args.out / name,
-                                     (info["x"], info["y"], info["w"], info["h"]))
-            check((cases.args.out / name).stat().st_size > 1000, f"{name} is empty")
     return body
 
 
