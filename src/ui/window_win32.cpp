@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/wide_text_win32.h"
+#include "ui/dpi_scale.h"
 #include "ui/placement.h"
 #include "ui/window_parts_win32.h"
 #include "ui/window_styles_win32.h"
@@ -37,6 +38,16 @@ void setIcons(HWND hwnd) {
   SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
+// Where the description meets the platform: every rectangle of the description goes to the
+// platform through here, at the DPI that the program sees on the screen.
+Geometry onScreen(const ControlDescription& entry) {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : baseDpi;
+  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  return scaledGeometry(dpi, entry.geometry);
+}
+
+// `g` is the window's rectangle on the screen (onScreen): its outer size is what is centred.
 ScreenPoint centredOnScreen(const Geometry& g) {
   return centredPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), g.width,
                           g.height);
@@ -54,13 +65,14 @@ HWND createMainWindow(RegisteredWindow& window) {
   const WindowDescription& d = *window.description;
   const ControlDescription& own = d.entries[0];
   const Win32Styles styles = mainWindowStyles(d);
-  const ScreenPoint at = centredOnScreen(own.geometry);
+  const Geometry g = onScreen(own);
+  const ScreenPoint at = centredOnScreen(g);
   const WideText caption(own.text);
   HWND hwnd = CreateWindowExW(styles.exStyle, mainWindowClassName, caption.get(), styles.style,
-                              at.left, at.top, own.geometry.width, own.geometry.height, nullptr,
-                              nullptr, programInstance(), &window);
+                              at.left, at.top, g.width, g.height, nullptr, nullptr,
+                              programInstance(), &window);
   if (hwnd == nullptr) return nullptr;
-  keepOuterRect(hwnd, at, own.geometry);
+  keepOuterRect(hwnd, at, g);
   setIcons(hwnd);
   return hwnd;
 }
@@ -71,8 +83,9 @@ HWND createControl(HWND parent, RegisteredWindow& window, std::size_t entry, int
   if (className == nullptr) return nullptr;
   const Win32Styles styles = controlStyles(c);
   const WideText text(c.text);
-  HWND hwnd = CreateWindowExW(styles.exStyle, className, text.get(), styles.style, c.geometry.left,
-                              c.geometry.top, c.geometry.width, c.geometry.height, parent,
+  const Geometry g = onScreen(c);
+  HWND hwnd = CreateWindowExW(styles.exStyle, className, text.get(), styles.style, g.left, g.top,
+                              g.width, g.height, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(childId)),
                               programInstance(), const_cast<ControlDescription*>(&c));
   if (hwnd == nullptr) return nullptr;
@@ -311,7 +324,7 @@ bool createWindow(RegisteredWindow& window) {
 void showWindowCentred(RegisteredWindow& window) {
   HWND hwnd = asHwnd(window.liveHandles[0]);
   if (window.description == nullptr || hwnd == nullptr || !IsWindow(hwnd)) return;
-  const Geometry& g = window.description->entries[0].geometry;
+  const Geometry g = onScreen(window.description->entries[0]);
   const ScreenPoint at = centredOnScreen(g);
   SetWindowPos(hwnd, nullptr, at.left, at.top, g.width, g.height, SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(hwnd, SW_SHOW);

@@ -138,7 +138,18 @@ HWND control(const std::string& id) {
 std::string windowInfo() {
   if (!target.window || !IsWindow(target.window)) return JsonLine().flag("alive", false).str();
   JsonLine json = describe(target.window);
+  // The client area in screen coordinates, and the DPI that a program sees on this screen.
+  RECT client{};
+  GetClientRect(target.window, &client);
+  MapWindowPoints(target.window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
   return json.flag("alive", true)
+      .number("clientX", client.left).number("clientY", client.top)
+      .number("clientW", client.right - client.left)
+      .number("clientH", client.bottom - client.top)
+      .number("dpi", dpi)
       .number("pid", target.process)
       .flag("iconic", IsIconic(target.window))
       .flag("zoomed", IsZoomed(target.window))
