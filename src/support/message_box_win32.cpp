@@ -21,16 +21,36 @@ bool isDialog(HWND window) {
 // The box disables the thread's windows and enables them again only after it has gone, so as
 // it hides the platform activates the next enabled window: another program's, when one is on
 // the desktop. The window that was active is enabled the moment the box starts to hide, so
-// that the platform activates it instead. One box at a time: the boxes are modal.
-HWND enableWhenBoxHides = nullptr;
+// that the platform activates it instead. The box is found as it is activated and subclassed
+// for as long as it lives: a hook on every message would slow each box down. One box at a
+// time: the boxes are modal.
+struct BoxWatch {
+  HWND enableWhenHiding = nullptr;
+  HWND box = nullptr;
+  WNDPROC boxOwn = nullptr;
+};
+BoxWatch watch;
 
-LRESULT CALLBACK watchBoxHiding(int code, WPARAM wParam, LPARAM lParam) {
-  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (code == HC_ACTION && call->message == WM_WINDOWPOSCHANGING &&
-      enableWhenBoxHides != nullptr && call->hwnd != enableWhenBoxHides && isDialog(call->hwnd) &&
-      (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_HIDEWINDOW) != 0) {
-    EnableWindow(enableWhenBoxHides, TRUE);
-    enableWhenBoxHides = nullptr;
+LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  const WNDPROC own = watch.boxOwn;
+  if (message == WM_WINDOWPOSCHANGING && watch.enableWhenHiding != nullptr &&
+      (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW) != 0) {
+    EnableWindow(watch.enableWhenHiding, TRUE);
+    watch.enableWhenHiding = nullptr;
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+    watch.box = nullptr;
+  }
+  return CallWindowProcW(own, box, message, wParam, lParam);
+}
+
+LRESULT CALLBACK findBox(int code, WPARAM wParam, LPARAM lParam) {
+  HWND activated = reinterpret_cast<HWND>(wParam);
+  if (code == HCBT_ACTIVATE && watch.box == nullptr && isDialog(activated)) {
+    watch.box = activated;
+    watch.boxOwn = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        activated, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watchedBoxProc)));
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -56,11 +76,11 @@ MessageBoxResult showMessageBox(const char* message, std::uint32_t buttons,
   if (text.failed() || caption.failed()) return messageBoxResult(0);
   const HWND foreground = GetForegroundWindow();
   const HWND active = GetActiveWindow();
-  enableWhenBoxHides = active != nullptr && IsWindowEnabled(active) ? active : nullptr;
-  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, watchBoxHiding, nullptr, GetCurrentThreadId());
+  watch = BoxWatch{active != nullptr && IsWindowEnabled(active) ? active : nullptr};
+  HHOOK hook = SetWindowsHookExW(WH_CBT, findBox, nullptr, GetCurrentThreadId());
   const int answer = MessageBoxW(nullptr, text.get(), caption.get(), messageBoxStyle(buttons));
   if (hook != nullptr) UnhookWindowsHookEx(hook);
-  enableWhenBoxHides = nullptr;
+  watch = BoxWatch{};
   giveBackTheKeyboard(foreground, active);
   return messageBoxResult(answer);
 }
