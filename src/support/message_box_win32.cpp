@@ -26,8 +26,7 @@ bool isDialog(HWND window) {
 // time: the boxes are modal.
 struct BoxWatch {
   HWND enableWhenHiding = nullptr;
-  HWND box = nullptr;
-  WNDPROC boxOwn = nullptr;
+  WNDPROC boxOwn = nullptr;  // set once the box is subclassed
 };
 BoxWatch watch;
 
@@ -40,15 +39,13 @@ LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
   }
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
-    watch.box = nullptr;
   }
   return CallWindowProcW(own, box, message, wParam, lParam);
 }
 
 LRESULT CALLBACK findBox(int code, WPARAM wParam, LPARAM lParam) {
   HWND activated = reinterpret_cast<HWND>(wParam);
-  if (code == HCBT_ACTIVATE && watch.box == nullptr && isDialog(activated)) {
-    watch.box = activated;
+  if (code == HCBT_ACTIVATE && watch.boxOwn == nullptr && isDialog(activated)) {
     watch.boxOwn = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         activated, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watchedBoxProc)));
   }

@@ -38,12 +38,17 @@ void setIcons(HWND hwnd) {
   SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
-// Where the description meets the platform: every rectangle of the description goes to the
-// platform through here, at the DPI that the program sees on the screen.
-Geometry onScreen(const ControlDescription& entry) {
+// The DPI that the program sees on the screen; read once for all the rectangles of one go.
+int screenDpi() {
   HDC screen = GetDC(nullptr);
   const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : baseDpi;
   if (screen != nullptr) ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+// Where the description meets the platform: every rectangle of the description goes to the
+// platform through here, at the screen's DPI.
+Geometry onScreen(const ControlDescription& entry, int dpi) {
   return scaledGeometry(dpi, entry.geometry);
 }
 
@@ -61,11 +66,11 @@ void keepOuterRect(HWND hwnd, ScreenPoint at, const Geometry& g) {
   SetWindowPos(hwnd, nullptr, at.left, at.top, g.width, g.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HWND createMainWindow(RegisteredWindow& window) {
+HWND createMainWindow(RegisteredWindow& window, int dpi) {
   const WindowDescription& d = *window.description;
   const ControlDescription& own = d.entries[0];
   const Win32Styles styles = mainWindowStyles(d);
-  const Geometry g = onScreen(own);
+  const Geometry g = onScreen(own, dpi);
   const ScreenPoint at = centredOnScreen(g);
   const WideText caption(own.text);
   HWND hwnd = CreateWindowExW(styles.exStyle, mainWindowClassName, caption.get(), styles.style,
@@ -77,13 +82,14 @@ HWND createMainWindow(RegisteredWindow& window) {
   return hwnd;
 }
 
-HWND createControl(HWND parent, RegisteredWindow& window, std::size_t entry, int childId) {
+HWND createControl(HWND parent, RegisteredWindow& window, std::size_t entry, int childId,
+                   int dpi) {
   const ControlDescription& c = window.description->entries[entry];
   const wchar_t* className = controlClassName(c.kind);
   if (className == nullptr) return nullptr;
   const Win32Styles styles = controlStyles(c);
   const WideText text(c.text);
-  const Geometry g = onScreen(c);
+  const Geometry g = onScreen(c, dpi);
   HWND hwnd = CreateWindowExW(styles.exStyle, className, text.get(), styles.style, g.left, g.top,
                               g.width, g.height, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(childId)),
@@ -300,7 +306,8 @@ bool createWindow(RegisteredWindow& window) {
   const HINSTANCE instance = programInstance();
   if (!registerMainWindowClass(instance) || !registerLabelClass(instance)) return false;
 
-  HWND hwnd = createMainWindow(window);
+  const int dpi = screenDpi();
+  HWND hwnd = createMainWindow(window, dpi);
   if (hwnd == nullptr) return false;
   window.liveHandles[0] = asNative(hwnd);
 
@@ -308,7 +315,7 @@ bool createWindow(RegisteredWindow& window) {
   const std::size_t count = window.description->entries.size();
   int childId = 100;
   for (std::size_t entry = count - 1; entry >= 1; --entry, childId += 10) {
-    if (createControl(hwnd, window, entry, childId) == nullptr) {
+    if (createControl(hwnd, window, entry, childId, dpi) == nullptr) {
       DestroyWindow(hwnd);
       std::fill(std::begin(window.liveHandles), std::end(window.liveHandles), NativeWindow{0});
       return false;
@@ -324,7 +331,7 @@ bool createWindow(RegisteredWindow& window) {
 void showWindowCentred(RegisteredWindow& window) {
   HWND hwnd = asHwnd(window.liveHandles[0]);
   if (window.description == nullptr || hwnd == nullptr || !IsWindow(hwnd)) return;
-  const Geometry g = onScreen(window.description->entries[0]);
+  const Geometry g = onScreen(window.description->entries[0], screenDpi());
   const ScreenPoint at = centredOnScreen(g);
   SetWindowPos(hwnd, nullptr, at.left, at.top, g.width, g.height, SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(hwnd, SW_SHOW);
