@@ -1,7 +1,6 @@
 #include "support/message_box.h"
 
-#include <windows.h>
-
+#include "support/message_box_win32.h"
 #include "support/wide_text_win32.h"
 
 namespace varobel {
@@ -26,19 +25,68 @@ bool isDialog(HWND window) {
 // time: the boxes are modal.
 struct BoxWatch {
   HWND enableWhenHiding = nullptr;
+  HWND box = nullptr;
   WNDPROC boxOwn = nullptr;  // set once the box is subclassed
+  bool programLeft = false;     // another program had the foreground while the box was open
+  bool bringingToFront = false;  // the program itself is making the box the foreground window
+  bool handedBack = false;  // after that, something outside the program activated the box again
 };
 BoxWatch watch;
 
+// The platform leaves a window where it is in the z-order when it is already first there, so
+// the box goes to the bottom first: a window manager may have laid the program's own window
+// over it without the platform's knowing.
+void raiseBox(HWND box) {
+  constexpr UINT keepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, keepPlace);
+  SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, keepPlace);
+}
+
+bool runsUnderWine() {
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+// As the box goes, a window manager gives the focus to the window that had it before the box
+// had it: another program's, when the player went there and the window manager brought the box
+// back. Under Wine the focus of a window that a window manager frames is the window manager's
+// to give, and it gives it to a window that is shown anew: the window that was active is shown
+// anew. Without a window manager the box comes back only through the program itself, and
+// showing a window anew there would lose the focus instead. Windows activates the enabled
+// window itself, and a window shown anew would only flicker there.
+void showAgain(HWND window) {
+  if (!runsUnderWine() || !IsWindowVisible(window) || IsIconic(window)) return;
+  constexpr UINT keepPlace = SWP_NOMOVE | SWP_NOSIZE;
+  SetWindowPos(window, nullptr, 0, 0, 0, 0,
+               keepPlace | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, keepPlace | SWP_SHOWWINDOW);
+}
+
 LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   const WNDPROC own = watch.boxOwn;
-  if (message == WM_WINDOWPOSCHANGING && watch.enableWhenHiding != nullptr &&
-      (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW) != 0) {
-    EnableWindow(watch.enableWhenHiding, TRUE);
-    watch.enableWhenHiding = nullptr;
-  }
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+  switch (message) {
+    case WM_WINDOWPOSCHANGING:
+      if (watch.enableWhenHiding != nullptr &&
+          (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW) != 0) {
+        EnableWindow(watch.enableWhenHiding, TRUE);
+        watch.enableWhenHiding = nullptr;
+      }
+      break;
+    case WM_ACTIVATEAPP:
+      if (wParam == FALSE) watch.programLeft = true;
+      break;
+    case WM_ACTIVATE:
+      // Coming back from another program, the player may have raised the waiting window
+      // over the box (a window manager passes a click on it on to the box as its activation).
+      if (LOWORD(wParam) != WA_INACTIVE && watch.programLeft) {
+        if (!watch.bringingToFront) watch.handedBack = true;
+        raiseBox(box);
+      }
+      break;
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+      break;
+    default: break;
   }
   return CallWindowProcW(own, box, message, wParam, lParam);
 }
@@ -46,6 +94,7 @@ LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
 LRESULT CALLBACK findBox(int code, WPARAM wParam, LPARAM lParam) {
   HWND activated = reinterpret_cast<HWND>(wParam);
   if (code == HCBT_ACTIVATE && watch.boxOwn == nullptr && isDialog(activated)) {
+    watch.box = activated;
     watch.boxOwn = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         activated, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watchedBoxProc)));
   }
@@ -54,7 +103,8 @@ LRESULT CALLBACK findBox(int code, WPARAM wParam, LPARAM lParam) {
 
 // The box took the player's last input, so the program may take the foreground back where the
 // platform gave it away all the same; the thread's own active window is put back too.
-void giveBackTheKeyboard(HWND foreground, HWND active) {
+void giveBackTheKeyboard(HWND foreground, HWND active, bool handedBack) {
+  if (handedBack && isOwnWindow(active)) showAgain(active);
   if (isOwnWindow(foreground) && GetForegroundWindow() != foreground) {
     SetForegroundWindow(foreground);
   }
@@ -64,6 +114,18 @@ void giveBackTheKeyboard(HWND foreground, HWND active) {
 }
 
 }  // namespace
+
+HWND openMessageBox() { return watch.box != nullptr && IsWindow(watch.box) ? watch.box : nullptr; }
+
+void bringMessageBoxToFront(bool activate) {
+  HWND box = openMessageBox();
+  if (box == nullptr) return;
+  raiseBox(box);
+  if (!activate) return;
+  watch.bringingToFront = true;
+  SetForegroundWindow(box);
+  watch.bringingToFront = false;
+}
 
 MessageBoxResult showMessageBox(const char* message, std::uint32_t buttons,
                                 std::optional<const char*> title) {
@@ -77,8 +139,9 @@ MessageBoxResult showMessageBox(const char* message, std::uint32_t buttons,
   HHOOK hook = SetWindowsHookExW(WH_CBT, findBox, nullptr, GetCurrentThreadId());
   const int answer = MessageBoxW(nullptr, text.get(), caption.get(), messageBoxStyle(buttons));
   if (hook != nullptr) UnhookWindowsHookEx(hook);
+  const bool handedBack = watch.handedBack;
   watch = BoxWatch{};
-  giveBackTheKeyboard(foreground, active);
+  giveBackTheKeyboard(foreground, active, handedBack);
   return messageBoxResult(answer);
 }
 

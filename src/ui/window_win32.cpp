@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "support/message_box_win32.h"
 #include "support/wide_text_win32.h"
 #include "ui/dpi_scale.h"
 #include "ui/placement.h"
@@ -230,6 +231,21 @@ LRESULT focusReceived(HWND hwnd, HWND from) {
   return 0;
 }
 
+// While an answer box is open the window is disabled, and a click on it comes only as the
+// cursor's hit test HTERROR with the mouse message: the click shows the player the box.
+void clickedWhileDisabled(LPARAM lParam) {
+  const UINT mouse = HIWORD(lParam);
+  const bool press = mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN ||
+                     mouse == WM_MBUTTONDOWN || mouse == WM_XBUTTONDOWN;
+  if (static_cast<short>(LOWORD(lParam)) == HTERROR && press) bringMessageBoxToFront(true);
+}
+
+// The box has no owner, so whatever raises the window lays it over its own box: the box goes
+// back on top.
+void placeChanged(const WINDOWPOS* place) {
+  if ((place->flags & SWP_NOZORDER) == 0) bringMessageBoxToFront(false);
+}
+
 void windowDestroyed(HWND hwnd) {
   SetWindowLongPtrW(hwnd, registeredSlot, 0);
   SetWindowLongPtrW(hwnd, rememberedFocusSlot, 0);
@@ -251,6 +267,8 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_SYSCOMMAND: rememberFocusWhenMinimised(hwnd, wParam); break;
     case WM_ACTIVATE: return activationChanged(hwnd, wParam);
     case WM_SETFOCUS: return focusReceived(hwnd, reinterpret_cast<HWND>(wParam));
+    case WM_SETCURSOR: clickedWhileDisabled(lParam); break;
+    case WM_WINDOWPOSCHANGED: placeChanged(reinterpret_cast<const WINDOWPOS*>(lParam)); break;
     case WM_NCDESTROY: windowDestroyed(hwnd); break;
     default: break;
   }

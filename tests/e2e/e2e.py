@@ -35,6 +35,7 @@ GROUPS = {
     "colours": (scenarios_locale.group_colours, True),
     "neighbour": (scenarios_desktop.group_neighbour, True),
     "window_manager": (scenarios_desktop.group_window_manager, True),
+    "answer_in_reach": (scenarios_desktop.group_answer_in_reach, True),
     "planted": (scenarios_planted.group_planted, False),
     "dpi": (scenarios_dpi.group_dpi, True),
 }

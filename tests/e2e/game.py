@@ -118,15 +118,18 @@ class Game:
         check(not self.info()["enabled"], "the main window is enabled while the box is open")
         return bytes.fromhex(box["message"])
 
-    def dismiss(self, how="enter"):
+    def dismiss(self, how="enter", pointer_to=None):
         """Closes the answer box by its OK button (a real click), Enter or Esc, and waits until
-        the main window is enabled again with the focus back on the guess button."""
+        the main window is enabled again with the focus back on the guess button. The pointer
+        then moves to `pointer_to`, where one is given."""
         box = self.boxes()[0]
         if how == "ok":
             ok = box["buttons"][0]
             self.session.click(ok["x"] + ok["w"] // 2, ok["y"] + ok["h"] // 2)
         else:
             self.session.key({"enter": "Return", "esc": "Escape"}[how])
+        if pointer_to is not None:
+            self.session.xdotool("mousemove", *pointer_to)
         poll(lambda: not self.boxes(), f"the answer box to close by {how}", timeout=5)
         poll(lambda: self.info()["enabled"], "the main window to be enabled again", timeout=5)
         self.wait_focus(T.GUESS_BUTTON, "the focus back on the guess button")

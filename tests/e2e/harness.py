@@ -244,6 +244,26 @@ class Session:
             return found[0] if found else None
         return poll(search, f"a visible X window named {name!r}")
 
+    def x_windows(self, name):
+        """The visible X windows whose name contains `name`, as numbers."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                               env=self.env, capture_output=True, text=True).stdout.split()
+        return [int(w) for w in found]
+
+    def x_stacking(self):
+        """The X windows as they are stacked, the bottom one first: the window manager's own
+        list where one runs, else the root window's children."""
+        if self.window_manager:
+            done = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"],
+                                  env=self.env, capture_output=True, text=True, timeout=30)
+            _, _, ids = done.stdout.partition("#")
+            return [int(w, 16) for w in ids.split(",") if w.strip()]
+        done = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
+                              capture_output=True, text=True, timeout=30)
+        top_first = [int(line.split()[0], 16) for line in done.stdout.splitlines()
+                     if line.strip().startswith("0x")]
+        return top_first[::-1]
+
     def focus_program(self, name):
         """Gives the X keyboard focus to where keys for the program named `name` go: Wine's
         desktop window, which routes them onwards, or the program's own X window, through the

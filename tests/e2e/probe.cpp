@@ -457,6 +457,28 @@ std::string cmdOther(const Args& a) {
   return describe(w).flag("alive", true).flag("foreground", GetForegroundWindow() == w).str();
 }
 
+// stack: the visible top-level windows as the platform stacks them, the topmost first.
+std::string cmdStack(const Args&) {
+  JsonArray windows;
+  for (HWND w : topLevelWindows()) {
+    if (!IsWindowVisible(w)) continue;
+    windows.add(JsonLine().number("hwnd", handleValue(w)).hex("text", windowText(w)).str());
+  }
+  return JsonLine().raw("windows", windows.str()).str();
+}
+
+// place HEXPREFIX X Y W H: moves another top-level window, found by its caption, to that
+// rectangle on top of the others without activating it, as another program can.
+std::string cmdPlace(const Args& a) {
+  HWND w = findTopLevel(hexDecode(a.at(1)), true);
+  if (!w) return error("no such window");
+  const int x = std::atoi(a.at(2).c_str()), y = std::atoi(a.at(3).c_str());
+  const int width = std::atoi(a.at(4).c_str()), height = std::atoi(a.at(5).c_str());
+  return JsonLine()
+      .flag("ok", SetWindowPos(w, HWND_TOP, x, y, width, height, SWP_NOACTIVATE))
+      .str();
+}
+
 std::string cmdScreen(const Args&) {
   return JsonLine()
       .number("w", GetSystemMetrics(SM_CXSCREEN))
@@ -483,6 +505,7 @@ const Command commands[] = {
     {"clip", 0, false, cmdClip},       {"mem", 0, true, cmdMem},
     {"cwd", 0, true, cmdCwd},          {"errormode", 0, true, cmdErrorMode},
     {"show", 1, true, cmdShow},        {"other", 1, false, cmdOther},
+    {"stack", 0, false, cmdStack},     {"place", 5, false, cmdPlace},
 };
 
 std::string run(const std::string& line) {

@@ -3,7 +3,7 @@ Wine's virtual desktop, and under a real window manager (openbox)."""
 
 from pathlib import Path
 
-from harness import Program, Session, check, expect_equal, poll
+from harness import Failure, Program, Session, check, expect_equal, poll
 import texts as T
 
 NEIGHBOUR = b"Neighbour"
@@ -119,3 +119,168 @@ def group_window_manager(cases):
             expect_equal(game.exit_code(), 0, "exit code")
         cases.run("Alt+F4 through the window manager ends the game with exit code 0",
                   closed_by_the_window_manager, fresh_after_failure=False)
+
+
+# -- the answer box in reach --------------------------------------------------------------------
+
+HT_CAPTION = 2
+
+
+def rect_of(reply):
+    return reply["x"], reply["y"], reply["w"], reply["h"]
+
+
+def inside(point, rect):
+    x, y = point
+    left, top, width, height = rect
+    return left <= x < left + width and top <= y < top + height
+
+
+def visible_point(area, hidden):
+    """A point of `area` that none of the rectangles `hidden` covers, nearest its middle."""
+    left, top, width, height = area
+    points = [(left + dx, top + dy) for dy in range(3, height - 3, 3)
+              for dx in range(3, width - 3, 3)]
+    middle = (left + width / 2, top + height / 2)
+    points.sort(key=lambda p: (p[0] - middle[0]) ** 2 + (p[1] - middle[1]) ** 2)
+    for point in points:
+        if not any(inside(point, r) for r in hidden):
+            return point
+    raise Failure(f"no point of {area} is left uncovered by {hidden}")
+
+
+def client_area_point(game, box):
+    """A point of the game's client area on none of its controls and not under the box."""
+    info = game.info()
+    client = (info["clientX"], info["clientY"], info["clientW"], info["clientH"])
+    controls = [rect_of(c) for c in game.controls(fresh=True).values()]
+    return visible_point(client, controls + [box])
+
+
+def caption_point(game, box):
+    caption = game.hit(HT_CAPTION)
+    strip = (caption["left"], caption["top"], caption["right"] - caption["left"] + 1,
+             caption["bottom"] - caption["top"] + 1)
+    return visible_point(strip, [box])
+
+
+def next_button_point(game, box):
+    return visible_point(rect_of(game.controls(fresh=True)[T.NEXT_BUTTON]), [box])
+
+
+CLICKS_WHILE_WAITING = [("client area", client_area_point), ("caption", caption_point),
+                        ("button 继续猜下一个", next_button_point)]
+
+
+def clicks_while_waiting(session):
+    """Where the player can click the waiting window. With plain X windows and no window
+    manager, Wine leaves the frame to a window manager that is not there: no caption shows."""
+    if session.virtual_desktop or session.window_manager:
+        return CLICKS_WHILE_WAITING
+    return [click for click in CLICKS_WHILE_WAITING if click[0] != "caption"]
+
+
+def box_out_of_reach(game):
+    """None while the one open answer box is the foreground window and stands above the game's
+    window and the other program's as the desktop stacks them; else what is wrong."""
+    boxes = game.boxes()
+    if len(boxes) != 1:
+        return f"{len(boxes)} boxes open"
+    if not boxes[0]["foreground"]:
+        return ("the foreground window is "
+                f"{bytes.fromhex(game.info()['foregroundText'])!r}, not the box")
+    session = game.session
+    if session.virtual_desktop:
+        # Wine draws the whole desktop itself: its own order is what is seen.
+        order = [bytes.fromhex(w["text"]) for w in game.ask("stack")["windows"]]
+        level = {name: next((len(order) - i for i, text in enumerate(order)
+                             if text.startswith(prefix)), None)
+                 for name, prefix in [("box", T.HINT), ("game", T.CAPTION_PREFIX),
+                                      ("other program", NEIGHBOUR)]}
+    else:
+        stacking = session.x_stacking()
+        level = {name: max((stacking.index(w) for w in session.x_windows(title)
+                            if w in stacking), default=None)
+                 for name, title in [("box", T.HINT.decode("gbk")),
+                                     ("game", T.CAPTION_PREFIX.decode()),
+                                     ("other program", NEIGHBOUR.decode())]}
+    if None in level.values() or level["box"] < max(level["game"], level["other program"]):
+        return f"the box is not on top: stacking levels {level}"
+    return None
+
+
+def wait_box_in_reach(game, what):
+    state = [None]
+
+    def in_reach():
+        state[0] = box_out_of_reach(game)
+        return state[0] is None
+    try:
+        poll(in_reach, what, timeout=5)
+    except Failure:
+        raise Failure(f"{what}: {state[0]}") from None
+
+
+def lay_other_program_over(game, box):
+    """The other program's window over the box, brought to the front by a real click on it."""
+    session = game.session
+    left, top, width, height = box
+    check(game.ask("place", NEIGHBOUR.hex(), left, top, width, height)["ok"],
+          "could not move the other program's window")
+    middle = (left + width // 2, top + height // 2)
+    poll(lambda: inside(middle, rect_of(game.ask("other", NEIGHBOUR.hex()))),
+         "the other program's window over the box", timeout=5)
+    session.click(*middle)
+    poll(lambda: game.ask("other", NEIGHBOUR.hex())["foreground"],
+         "the other program to be the foreground window", timeout=5)
+
+
+def answer_in_reach_rounds(cases, where):
+    session = cases.session
+    Program(session, cases.args.neighbour, NEIGHBOUR)
+    game = cases.fresh_game()
+
+    for how in ("ok", "enter"):
+        def body(how=how):
+            type_by_keys(game, "5")
+            game.click_control(T.GUESS_BUTTON)
+            expect_equal(T.describe(game.answer()), T.describe(T.TOO_SMALL), "answer to 5")
+            box = rect_of(game.boxes()[0])
+            for way, point_of in clicks_while_waiting(session):
+                lay_other_program_over(game, box)
+                session.click(*point_of(game, box))
+                wait_box_in_reach(game, f"after a click on the game's {way}")
+            # Another program raises the game's window, as a task switcher can.
+            check(game.ask("place", T.CAPTION_PREFIX.hex(), *rect_of(game.info()))["ok"],
+                  "could not raise the game's window")
+            wait_box_in_reach(game, "after another program raised the game's window")
+            # Without a window manager X gives the keys to the window under the pointer (in a
+            # virtual desktop too), and OK stands over the other program: the player's pointer
+            # goes back to the game.
+            back = None if session.window_manager else client_area_point(game, box)
+            game.dismiss(how, pointer_to=back)
+            poll(lambda: game.info()["foreground"], "the game to be the foreground window again",
+                 timeout=5)
+            # The keys reach the game, and the click on 继续猜下一个 drew nothing.
+            type_by_keys(game, "41")
+            game.click_control(T.GUESS_BUTTON)
+            expect_equal(T.describe(game.answer()), T.describe(T.CORRECT), "answer to 41")
+            game.dismiss(how, pointer_to=back)
+            check(game.info()["foreground"], "the game is not the foreground window after the box")
+            expect_equal(neighbour_text(game), NEIGHBOUR_UNTOUCHED, "the other program's caption")
+        cases.run(f"{where}: the box comes to the front on every click on its window and, closed "
+                  f"by {how}, gives the keys back to the game", body, fresh_after_failure=False)
+
+    cases.run(f"{where}: Esc ends the game with 0", lambda: expect_equal(game.end(), 0, "exit code"),
+              fresh_after_failure=False)
+
+
+def group_answer_in_reach(cases):
+    for where, prefix, virtual, manager in [
+            ("openbox", windows_prefix(cases), False, True),
+            ("plain X windows", windows_prefix(cases), False, False),
+            ("virtual desktop", cases.args.prefix, True, False)]:
+        with Session(prefix, cases.args.probe, virtual_desktop=virtual,
+                     window_manager=manager) as session:
+            cases.session = session
+            answer_in_reach_rounds(cases, where)
