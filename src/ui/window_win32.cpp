@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/wide_text_win32.h"
+#include "ui/accessibility_win32.h"
 #include "ui/dpi_scale.h"
 #include "ui/placement.h"
 #include "ui/window_parts_win32.h"
@@ -231,6 +232,7 @@ LRESULT focusReceived(HWND hwnd, HWND from) {
 }
 
 void windowDestroyed(HWND hwnd) {
+  clearAccessibleAnnotations(hwnd);
   SetWindowLongPtrW(hwnd, registeredSlot, 0);
   SetWindowLongPtrW(hwnd, rememberedFocusSlot, 0);
   if (forgetLiveWindow(asNative(hwnd))) PostQuitMessage(0);
@@ -251,6 +253,7 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_SYSCOMMAND: rememberFocusWhenMinimised(hwnd, wParam); break;
     case WM_ACTIVATE: return activationChanged(hwnd, wParam);
     case WM_SETFOCUS: return focusReceived(hwnd, reinterpret_cast<HWND>(wParam));
+    case WM_GETOBJECT: annotateForAssistiveTools(hwnd); break;
     case WM_NCDESTROY: windowDestroyed(hwnd); break;
     default: break;
   }
