@@ -182,12 +182,6 @@ void rememberFocus(HWND hwnd) {
   if (HWND focus = focusedControl(hwnd)) remember(hwnd, focus);
 }
 
-// Minimising through the system menu does not always deactivate the window (it does not in a
-// virtual desktop): the control is remembered on the way down too, for the restore.
-void rememberFocusWhenMinimised(HWND hwnd, WPARAM command) {
-  if ((command & 0xFFF0) == SC_MINIMIZE) rememberFocus(hwnd);
-}
-
 // Gives the focus to the remembered control, else to the first of the focus order. False when
 // there is no control to give it to. The remembered control is forgotten only once it has the
 // focus: while the window is still minimised the platform refuses it, and the restore that
@@ -250,7 +244,6 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_QUERYENDSESSION: return endSessionQueried(hwnd, wParam, lParam);
     case WM_MOVE: fireWindowEvent(hwnd, WindowEvent::Moved); break;
     case WM_SIZE: fireWindowEvent(hwnd, WindowEvent::Resized); break;
-    case WM_SYSCOMMAND: rememberFocusWhenMinimised(hwnd, wParam); break;
     case WM_ACTIVATE: return activationChanged(hwnd, wParam);
     case WM_SETFOCUS: return focusReceived(hwnd, reinterpret_cast<HWND>(wParam));
     case WM_GETOBJECT: annotateForAssistiveTools(hwnd); break;
