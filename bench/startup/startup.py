@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Start-up time, answer time, peak memory and size of varobel.exe against the minimal baseline
-program, side by side in one Wine session: runs alternate between the two (ABBA order), and
-medians are compared. Start-up is the time from starting the process until its window is visible
-and answers a message; the answer is the time from a click on the button (id 100 in both: the
-guess button) until its message box is visible and answers a message; peak memory is the
-process's peak working set, read just before the window closes."""
+program, side by side in one Wine session: the programs take turns, each run in the next of
+every order of them (AB, BA for two), and medians are compared. Start-up is the time from
+starting the process until its window is visible and answers a message; the answer is the time
+from a click on the button (id 100 in both: the guess button) until its message box is visible
+and answers a message; peak memory is the process's peak working set, read just before the
+window closes. With --before, a second build of varobel.exe (say, the one from before a change)
+takes its turns too and is reported beside it."""
 
 import argparse
+import itertools
 import statistics
 import sys
 import time
@@ -52,16 +55,23 @@ def main():
     parser.add_argument("--probe", required=True, type=Path)
     parser.add_argument("--prefix", required=True, type=Path)
     parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--before", type=Path,
+                        help="another build of varobel.exe, measured in the same turns")
     args = parser.parse_args()
 
-    programs = {"varobel": (args.exe, b"Varobel by Quendal", b"\xCC\xE1\xCA\xBE"),  # 提示
-                "baseline": (args.baseline, b"Varobel baseline", b"baseline")}
+    hint = b"\xCC\xE1\xCA\xBE"  # 提示
+    programs = {"varobel": (args.exe, b"Varobel by Quendal", hint)}
+    if args.before:
+        programs["before"] = (args.before, b"Varobel by Quendal", hint)
+    programs["baseline"] = (args.baseline, b"Varobel baseline", b"baseline")
     samples = {name: {"start": [], "answer": [], "peak": []} for name in programs}
+    # Every order in turn, so that no program always runs first, last or in the middle.
+    orders = list(itertools.permutations(programs))
     with Session(args.prefix, args.probe) as session:
         for name, program in programs.items():  # warm the file cache, not counted
             one_run(session, *program)
         for run in range(args.runs):
-            order = list(programs) if run % 2 == 0 else list(reversed(programs))
+            order = orders[run % len(orders)]
             for name in order:
                 start, answer, peak = one_run(session, *programs[name])
                 samples[name]["start"].append(start)
@@ -76,15 +86,24 @@ def main():
         ("peak working set (KiB)", lambda n: median[n]["peak"] / 1024, "memory"),
         ("size (bytes)", lambda n: sizes[n], "size"),
     ]
+    before = "before" in programs
     print(f"{args.runs} interleaved runs each, medians")
-    print(f"{'':24}{'varobel':>12}{'baseline':>12}{'ratio':>8}  target")
+    print(f"{'':24}{'varobel':>12}" + (f"{'before':>12}" if before else "") + f"{'baseline':>12}"
+          f"{'ratio':>8}" + (f"{'before':>8}{'vs before':>11}" if before else "") + "  target")
     for label, value, target in rows:
         ratio = value("varobel") / value("baseline")
         verdict = ""
         if target:
             limit = TARGETS[target]
             verdict = f"<= {limit:.2f}  {'met' if ratio <= limit else 'MISSED'}"
-        print(f"{label:24}{value('varobel'):12.1f}{value('baseline'):12.1f}{ratio:8.3f}  {verdict}")
+        line = f"{label:24}{value('varobel'):12.1f}"
+        if before:
+            line += f"{value('before'):12.1f}"
+        line += f"{value('baseline'):12.1f}{ratio:8.3f}"
+        if before:
+            line += f"{value('before') / value('baseline'):8.3f}"
+            line += f"{value('varobel') / value('before'):11.3f}"
+        print(f"{line}  {verdict}")
     for what in ("start", "answer"):
         spread = {n: (min(s[what]) * 1000, max(s[what]) * 1000) for n, s in samples.items()}
         print(f"{what} range (ms): "

@@ -1,4 +1,5 @@
 // The edit box: typed-character filter, its colours, and one text line centred in the box.
+#include "ui/accessibility_win32.h"
 #include "ui/char_filter.h"
 #include "ui/window_parts_win32.h"
 #include "ui/window_styles_win32.h"
@@ -126,6 +127,8 @@ LRESULT CALLBACK editBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_NCPAINT: return paintFrame(hwnd, wParam, lParam);
     case WM_NCHITTEST: return hitTest(hwnd, wParam, lParam);
     case WM_SETFONT: return fontChanged(hwnd, wParam, lParam);
+    case WM_GETOBJECT: annotateForAssistiveTools(hwnd); break;
+    case WM_NCDESTROY: clearAccessibleAnnotations(hwnd); break;
     default: break;
   }
   return callControlsOwn(hwnd, message, wParam, lParam);

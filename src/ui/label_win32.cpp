@@ -1,6 +1,7 @@
 // The label: a plain child window of the program's own class that paints its one line of text.
 #include <iterator>
 
+#include "ui/accessibility_win32.h"
 #include "ui/window_parts_win32.h"
 #include "ui/window_styles_win32.h"
 
@@ -62,6 +63,8 @@ LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_SETFONT: return fontGiven(hwnd, wParam, lParam);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(fontOf(hwnd));
     case WM_SETTEXT: InvalidateRect(hwnd, nullptr, FALSE); break;
+    case WM_GETOBJECT: annotateForAssistiveTools(hwnd); break;
+    case WM_NCDESTROY: clearAccessibleAnnotations(hwnd); break;
     default: break;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);

@@ -5,6 +5,7 @@
 
 #include "support/message_box_win32.h"
 #include "support/wide_text_win32.h"
+#include "ui/accessibility_win32.h"
 #include "ui/dpi_scale.h"
 #include "ui/placement.h"
 #include "ui/window_parts_win32.h"
@@ -182,12 +183,6 @@ void rememberFocus(HWND hwnd) {
   if (HWND focus = focusedControl(hwnd)) remember(hwnd, focus);
 }
 
-// Minimising through the system menu does not always deactivate the window (it does not in a
-// virtual desktop): the control is remembered on the way down too, for the restore.
-void rememberFocusWhenMinimised(HWND hwnd, WPARAM command) {
-  if ((command & 0xFFF0) == SC_MINIMIZE) rememberFocus(hwnd);
-}
-
 // Gives the focus to the remembered control, else to the first of the focus order. False when
 // there is no control to give it to. The remembered control is forgotten only once it has the
 // focus: while the window is still minimised the platform refuses it, and the restore that
@@ -247,6 +242,7 @@ void placeChanged(const WINDOWPOS* place) {
 }
 
 void windowDestroyed(HWND hwnd) {
+  clearAccessibleAnnotations(hwnd);
   SetWindowLongPtrW(hwnd, registeredSlot, 0);
   SetWindowLongPtrW(hwnd, rememberedFocusSlot, 0);
   if (forgetLiveWindow(asNative(hwnd))) PostQuitMessage(0);
@@ -264,11 +260,11 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_QUERYENDSESSION: return endSessionQueried(hwnd, wParam, lParam);
     case WM_MOVE: fireWindowEvent(hwnd, WindowEvent::Moved); break;
     case WM_SIZE: fireWindowEvent(hwnd, WindowEvent::Resized); break;
-    case WM_SYSCOMMAND: rememberFocusWhenMinimised(hwnd, wParam); break;
     case WM_ACTIVATE: return activationChanged(hwnd, wParam);
     case WM_SETFOCUS: return focusReceived(hwnd, reinterpret_cast<HWND>(wParam));
     case WM_SETCURSOR: clickedWhileDisabled(lParam); break;
     case WM_WINDOWPOSCHANGED: placeChanged(reinterpret_cast<const WINDOWPOS*>(lParam)); break;
+    case WM_GETOBJECT: annotateForAssistiveTools(hwnd); break;
     case WM_NCDESTROY: windowDestroyed(hwnd); break;
     default: break;
   }

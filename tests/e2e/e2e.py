@@ -13,6 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from harness import Failure, OutOfTime, Session, run_with_budget  # noqa: E402
 from game import Game  # noqa: E402
+import scenarios_accessibility  # noqa: E402
 import scenarios_desktop  # noqa: E402
 import scenarios_dpi  # noqa: E402
 import scenarios_locale  # noqa: E402
@@ -38,6 +39,7 @@ GROUPS = {
     "answer_in_reach": (scenarios_desktop.group_answer_in_reach, True),
     "planted": (scenarios_planted.group_planted, False),
     "dpi": (scenarios_dpi.group_dpi, True),
+    "accessibility": (scenarios_accessibility.group_accessibility, False),
 }
 
 

@@ -1,15 +1,18 @@
 // The end-to-end suite's eyes inside Wine: reads another program's windows, message boxes,
-// focus, memory, working directory and error mode, and puts texts on the clipboard. It reads
+// focus, memory, working directory, error mode, loaded modules and what an assistive tool
+// reads of its controls, and puts texts on the clipboard. It reads
 // one command a line from stdin and answers each with one JSON line on stdout; texts travel as
 // hex bytes in the system's ANSI code page. Keys and clicks come from outside (xdotool), not
 // from here.
 #include <windows.h>
 #include <winternl.h>
 #include <psapi.h>
+#include <oleacc.h>
 
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -488,6 +491,80 @@ std::string cmdScreen(const Args&) {
 
 std::string cmdInfo(const Args&) { return windowInfo(); }
 
+// loaded MODULE: whether a module of that file name (any case) is in the target's process.
+std::string cmdLoaded(const Args& a) {
+  HANDLE process = openTargetProcess();
+  if (!process) return error("OpenProcess");
+  std::vector<HMODULE> modules(512);
+  DWORD needed = 0;
+  bool listed = EnumProcessModules(process, modules.data(),
+                                   static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed);
+  if (listed && needed > modules.size() * sizeof(HMODULE)) {
+    modules.resize(needed / sizeof(HMODULE));
+    listed = EnumProcessModules(process, modules.data(),
+                                static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed);
+  }
+  bool found = false;
+  std::size_t count = 0;
+  if (listed) {
+    count = std::min<std::size_t>(needed / sizeof(HMODULE), modules.size());
+    for (std::size_t i = 0; i < count && !found; ++i) {
+      char name[MAX_PATH] = {};
+      GetModuleBaseNameA(process, modules[i], name, sizeof name);
+      found = lstrcmpiA(name, a.at(1).c_str()) == 0;
+    }
+  }
+  CloseHandle(process);
+  if (!listed) return error("EnumProcessModules");
+  return JsonLine().flag("loaded", found).number("modules", static_cast<std::int64_t>(count)).str();
+}
+
+// mingw-w64's liboleacc.a defines IID_IAccessible as an import stub, whose bytes are a thunk's:
+// with it every AccessibleObjectFromWindow answers E_NOINTERFACE. Ours, written out.
+constexpr IID accessibleInterface{0x618736e0, 0x3c3d, 0x11cf,
+                                  {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+// acc ID: the control as an assistive tool reads it (Microsoft Active Accessibility, its client
+// object): the role, whether it has a name, and the name in the ANSI code page.
+std::string cmdAcc(const Args& a) {
+  static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  if (FAILED(com)) return error("CoInitializeEx");
+  HWND c = control(a.at(1));
+  if (!c) return error("no such control");
+  IAccessible* object = nullptr;
+  const HRESULT found = AccessibleObjectFromWindow(c, static_cast<DWORD>(OBJID_CLIENT),
+                                                   accessibleInterface,
+                                                   reinterpret_cast<void**>(&object));
+  if (FAILED(found) || !object) return error("AccessibleObjectFromWindow");
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT role;
+  VariantInit(&role);
+  const HRESULT roleRead = object->get_accRole(self, &role);
+  BSTR name = nullptr;
+  const HRESULT nameRead = object->get_accName(self, &name);
+  std::string ansi;
+  if (name) {
+    const int units = static_cast<int>(SysStringLen(name));
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, name, units, nullptr, 0, nullptr, nullptr);
+    ansi.resize(static_cast<std::size_t>(bytes > 0 ? bytes : 0));
+    if (bytes > 0) {
+      WideCharToMultiByte(CP_ACP, 0, name, units, ansi.data(), bytes, nullptr, nullptr);
+    }
+  }
+  JsonLine json;
+  json.number("role", roleRead == S_OK && role.vt == VT_I4 ? role.lVal : -1)
+      .number("nameResult", static_cast<std::uint32_t>(nameRead))
+      .flag("named", nameRead == S_OK && name != nullptr)
+      .hex("name", ansi);
+  SysFreeString(name);
+  VariantClear(&role);
+  object->Release();
+  return json.str();
+}
+
 struct Command {
   const char* name;
   std::size_t arguments;  // the fewest it needs
@@ -506,6 +583,7 @@ const Command commands[] = {
     {"cwd", 0, true, cmdCwd},          {"errormode", 0, true, cmdErrorMode},
     {"show", 1, true, cmdShow},        {"other", 1, false, cmdOther},
     {"stack", 0, false, cmdStack},     {"place", 5, false, cmdPlace},
+    {"loaded", 1, true, cmdLoaded},    {"acc", 1, true, cmdAcc},
 };
 
 std::string run(const std::string& line) {

@@ -53,18 +53,20 @@ TEST(FocusOrder, MainWindowFollowsLiveVisibilityAndEnabledState) {
 }
 
 TEST(FocusOrder, SortsByTabOrderNumberWithTiesInReverseListOrder) {
+  // Walking the list backwards gives f, e, b, a: the numbers must move a to the front and e
+  // to the back, while f and b, tied at 0, keep the later entry first.
   const std::array<ControlDescription, 7> entries{{
       {1, ControlKind::Window, "", "", {}, true, false, true, 0},
-      {2, ControlKind::Button, "a", "", {}, true, false, true, 5},
+      {2, ControlKind::Button, "a", "", {}, true, false, true, -3},
       {3, ControlKind::EditBox, "b", "", {}, true, false, true, 0},
       {4, ControlKind::Label, "c", "", {}, true, false, true, 0},    // a label never takes it
       {5, ControlKind::Button, "d", "", {}, true, false, false, 0},  // no tab stop
-      {6, ControlKind::Button, "e", "", {}, true, false, true, 0},
-      {7, ControlKind::Button, "f", "", {}, true, false, true, -3},
+      {6, ControlKind::Button, "e", "", {}, true, false, true, 5},
+      {7, ControlKind::Button, "f", "", {}, true, false, true, 0},
   }};
   std::array<LiveControlState, 7> live{};
   live.fill({true, true});
-  EXPECT_EQ(idsOf(entries, focusOrder(entries, live)), (std::vector<ControlId>{7, 6, 3, 2}));
+  EXPECT_EQ(idsOf(entries, focusOrder(entries, live)), (std::vector<ControlId>{2, 7, 3, 6}));
 }
 
 TEST(FocusOrder, EntriesWithoutLiveStateCountAsHidden) {

@@ -10,26 +10,6 @@
 namespace varobel {
 namespace {
 
-int guessClicks = 0;
-int nextClicks = 0;
-void countGuess() { ++guessClicks; }
-void countNext() { ++nextClicks; }
-
-constexpr std::array<EventBinding, 2> countingBindings{{
-    {ids::guessButton, static_cast<std::int32_t>(ButtonEvent::Clicked), &countGuess},
-    {ids::nextNumberButton, static_cast<std::int32_t>(ButtonEvent::Clicked), &countNext},
-}};
-
-// The main window as it is, with its buttons bound to counters instead of the game.
-const WindowDescription& countingDescription() {
-  static const WindowDescription description = [] {
-    WindowDescription changed = mainWindowDescription();
-    changed.bindings = countingBindings;
-    return changed;
-  }();
-  return description;
-}
-
 class WindowInput : public LiveWindowTest {
  protected:
   void SetUp() override {

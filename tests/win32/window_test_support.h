@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
 
 #include "ui/runtime.h"
@@ -12,6 +13,27 @@
 #include "ui/window_description.h"
 
 namespace varobel {
+
+// Clicks on the buttons of countingDescription, counted.
+inline int guessClicks = 0;
+inline int nextClicks = 0;
+inline void countGuess() { ++guessClicks; }
+inline void countNext() { ++nextClicks; }
+
+inline constexpr std::array<EventBinding, 2> countingBindings{{
+    {ids::guessButton, static_cast<std::int32_t>(ButtonEvent::Clicked), &countGuess},
+    {ids::nextNumberButton, static_cast<std::int32_t>(ButtonEvent::Clicked), &countNext},
+}};
+
+// The main window as it is, with its buttons bound to counters instead of the game.
+inline const WindowDescription& countingDescription() {
+  static const WindowDescription description = [] {
+    WindowDescription changed = mainWindowDescription();
+    changed.bindings = countingBindings;
+    return changed;
+  }();
+  return description;
+}
 
 class LiveWindowTest : public ::testing::Test {
  protected:
