@@ -33,13 +33,13 @@ struct BoxWatch {
 };
 BoxWatch watch;
 
-// The platform leaves a window where it is in the z-order when it is already first there, so
-// the box goes to the bottom first: a window manager may have laid the program's own window
-// over it without the platform's knowing.
-void raiseBox(HWND box) {
+// Puts a window on top as the desktop shows it. The platform leaves a window where it is when it
+// is already first in its own order, so the window goes to the bottom first: a window manager
+// may have stacked another window over it without the platform's knowing.
+void raiseToTop(HWND window) {
   constexpr UINT keepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-  SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, keepPlace);
-  SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, keepPlace);
+  SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, keepPlace);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, keepPlace);
 }
 
 bool runsUnderWine() {
@@ -69,6 +69,9 @@ LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
       if (watch.enableWhenHiding != nullptr &&
           (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW) != 0) {
         EnableWindow(watch.enableWhenHiding, TRUE);
+        // Activated while the box still holds the keyboard, so that the keyboard goes straight
+        // to it: once the box has gone, the platform may have handed it on elsewhere.
+        SetForegroundWindow(watch.enableWhenHiding);
         watch.enableWhenHiding = nullptr;
       }
       break;
@@ -80,7 +83,7 @@ LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
       // over the box (a window manager passes a click on it on to the box as its activation).
       if (LOWORD(wParam) != WA_INACTIVE && watch.programLeft) {
         if (!watch.bringingToFront) watch.handedBack = true;
-        raiseBox(box);
+        raiseToTop(box);
       }
       break;
     case WM_NCDESTROY:
@@ -103,8 +106,11 @@ LRESULT CALLBACK findBox(int code, WPARAM wParam, LPARAM lParam) {
 
 // The box took the player's last input, so the program may take the foreground back where the
 // platform gave it away all the same; the thread's own active window is put back too.
-void giveBackTheKeyboard(HWND foreground, HWND active, bool handedBack) {
+void giveBackTheKeyboard(HWND foreground, HWND active, bool programLeft, bool handedBack) {
+  // Another program's window may lie over the window now: activating it raises it only in the
+  // platform's own order, not always on the desktop.
   if (handedBack && isOwnWindow(active)) showAgain(active);
+  else if (programLeft && isOwnWindow(active)) raiseToTop(active);
   if (isOwnWindow(foreground) && GetForegroundWindow() != foreground) {
     SetForegroundWindow(foreground);
   }
@@ -120,7 +126,7 @@ HWND openMessageBox() { return watch.box != nullptr && IsWindow(watch.box) ? wat
 void bringMessageBoxToFront(bool activate) {
   HWND box = openMessageBox();
   if (box == nullptr) return;
-  raiseBox(box);
+  raiseToTop(box);
   if (!activate) return;
   watch.bringingToFront = true;
   SetForegroundWindow(box);
@@ -139,9 +145,9 @@ MessageBoxResult showMessageBox(const char* message, std::uint32_t buttons,
   HHOOK hook = SetWindowsHookExW(WH_CBT, findBox, nullptr, GetCurrentThreadId());
   const int answer = MessageBoxW(nullptr, text.get(), caption.get(), messageBoxStyle(buttons));
   if (hook != nullptr) UnhookWindowsHookEx(hook);
-  const bool handedBack = watch.handedBack;
+  const bool programLeft = watch.programLeft, handedBack = watch.handedBack;
   watch = BoxWatch{};
-  giveBackTheKeyboard(foreground, active, handedBack);
+  giveBackTheKeyboard(foreground, active, programLeft, handedBack);
   return messageBoxResult(answer);
 }
 

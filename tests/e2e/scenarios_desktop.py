@@ -235,44 +235,55 @@ def lay_other_program_over(game, box):
          "the other program to be the foreground window", timeout=5)
 
 
+def keys_back_after(game, box, how):
+    """Closes the box by `how`; the game must then be the foreground window and have the keys."""
+    session = game.session
+    # Without a window manager X gives the keys to the window under the pointer (in a virtual
+    # desktop too), and OK stands over the other program: the player's pointer goes back to the
+    # game.
+    back = None if session.window_manager else client_area_point(game, box)
+    game.dismiss(how, pointer_to=back)
+    poll(lambda: game.info()["foreground"], "the game to be the foreground window again",
+         timeout=5)
+    type_by_keys(game, "12")
+    expect_equal(neighbour_text(game), NEIGHBOUR_UNTOUCHED, "the other program's caption")
+    session.key("shift+Tab")
+    game.wait_focus(T.GUESS_BUTTON)
+
+
 def answer_in_reach_rounds(cases, where):
     session = cases.session
     Program(session, cases.args.neighbour, NEIGHBOUR)
     game = cases.fresh_game()
 
     for how in ("ok", "enter"):
-        def body(how=how):
-            type_by_keys(game, "5")
-            game.click_control(T.GUESS_BUTTON)
-            expect_equal(T.describe(game.answer()), T.describe(T.TOO_SMALL), "answer to 5")
-            box = rect_of(game.boxes()[0])
-            for way, point_of in clicks_while_waiting(session):
+        for way, point_of in clicks_while_waiting(session):
+            def body(how=how, way=way, point_of=point_of):
+                type_by_keys(game, "5")
+                game.click_control(T.GUESS_BUTTON)
+                expect_equal(T.describe(game.answer()), T.describe(T.TOO_SMALL), "answer to 5")
+                box = rect_of(game.boxes()[0])
+                # Another program raises the game's window, as a task switcher can.
+                check(game.ask("place", T.CAPTION_PREFIX.hex(), *rect_of(game.info()))["ok"],
+                      "could not raise the game's window")
+                wait_box_in_reach(game, "after another program raised the game's window")
                 lay_other_program_over(game, box)
                 session.click(*point_of(game, box))
                 wait_box_in_reach(game, f"after a click on the game's {way}")
-            # Another program raises the game's window, as a task switcher can.
-            check(game.ask("place", T.CAPTION_PREFIX.hex(), *rect_of(game.info()))["ok"],
-                  "could not raise the game's window")
-            wait_box_in_reach(game, "after another program raised the game's window")
-            # Without a window manager X gives the keys to the window under the pointer (in a
-            # virtual desktop too), and OK stands over the other program: the player's pointer
-            # goes back to the game.
-            back = None if session.window_manager else client_area_point(game, box)
-            game.dismiss(how, pointer_to=back)
-            poll(lambda: game.info()["foreground"], "the game to be the foreground window again",
-                 timeout=5)
-            # The keys reach the game, and the click on 继续猜下一个 drew nothing.
-            type_by_keys(game, "41")
-            game.click_control(T.GUESS_BUTTON)
-            expect_equal(T.describe(game.answer()), T.describe(T.CORRECT), "answer to 41")
-            game.dismiss(how, pointer_to=back)
-            check(game.info()["foreground"], "the game is not the foreground window after the box")
-            expect_equal(neighbour_text(game), NEIGHBOUR_UNTOUCHED, "the other program's caption")
-        cases.run(f"{where}: the box comes to the front on every click on its window and, closed "
-                  f"by {how}, gives the keys back to the game", body, fresh_after_failure=False)
+                keys_back_after(game, box, how)
+            cases.run(f"{where}: a click on the game's {way} brings the box back to the front; "
+                      f"closed by {how}, it gives the keys back to the game", body,
+                      fresh_after_failure=False)
 
-    cases.run(f"{where}: Esc ends the game with 0", lambda: expect_equal(game.end(), 0, "exit code"),
-              fresh_after_failure=False)
+    def nothing_drawn():
+        # The clicks on 继续猜下一个 while the boxes were open drew nothing.
+        type_by_keys(game, "41")
+        game.click_control(T.GUESS_BUTTON)
+        expect_equal(T.describe(game.answer()), T.describe(T.CORRECT), "answer to 41")
+        game.dismiss("enter")
+        expect_equal(game.end(), 0, "exit code")
+    cases.run(f"{where}: the secret is still the first one; Esc ends the game with 0",
+              nothing_drawn, fresh_after_failure=False)
 
 
 def group_answer_in_reach(cases):
