@@ -19,8 +19,8 @@ bool isDialog(HWND window) {
 
 // The box disables the thread's windows and enables them again only after it has gone, so as
 // it hides the platform activates the next enabled window: another program's, when one is on
-// the desktop. The window that was active is enabled the moment the box starts to hide, so
-// that the platform activates it instead. The box is found as it is activated and subclassed
+// the desktop. The window that was active is enabled and activated the moment the box starts
+// to hide, so that the platform does not hand the keyboard on elsewhere. The box is found as it is activated and subclassed
 // for as long as it lives: a hook on every message would slow each box down. One box at a
 // time: the boxes are modal.
 struct BoxWatch {
@@ -69,8 +69,8 @@ LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
       if (watch.enableWhenHiding != nullptr &&
           (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW) != 0) {
         EnableWindow(watch.enableWhenHiding, TRUE);
-        // Activated while the box still holds the keyboard, so that the keyboard goes straight
-        // to it: once the box has gone, the platform may have handed it on elsewhere.
+        // While the box still holds the keyboard: once the box has gone, a virtual desktop hands
+        // the keyboard to another program's window that the player went to meanwhile.
         SetForegroundWindow(watch.enableWhenHiding);
         watch.enableWhenHiding = nullptr;
       }
