@@ -119,9 +119,10 @@ void giveBackTheKeyboard(HWND foreground, HWND active, bool programLeft, bool ha
   }
 }
 
-}  // namespace
-
+// The box that this thread shows now, or null.
 HWND openMessageBox() { return watch.box != nullptr && IsWindow(watch.box) ? watch.box : nullptr; }
+
+}  // namespace
 
 void bringMessageBoxToFront(bool activate) {
   HWND box = openMessageBox();

@@ -6,9 +6,6 @@
 
 namespace varobel {
 
-// The box that this thread shows now, or null.
-HWND openMessageBox();
-
 // Puts the open box above every window of the program, and makes it the foreground window
 // when `activate` is set. Nothing when no box is open.
 void bringMessageBoxToFront(bool activate);
