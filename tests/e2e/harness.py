@@ -237,12 +237,7 @@ class Session:
 
     def x_window(self, name):
         """The first visible X window whose name contains `name`."""
-        def search():
-            found = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--name", name], env=self.env,
-                capture_output=True, text=True).stdout.split()
-            return found[0] if found else None
-        return poll(search, f"a visible X window named {name!r}")
+        return poll(lambda: self.x_windows(name), f"a visible X window named {name!r}")[0]
 
     def x_windows(self, name):
         """The visible X windows whose name contains `name`, as numbers."""
