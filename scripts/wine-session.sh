@@ -29,7 +29,9 @@ start() {
 }
 
 stop() {
+  # -k waits only so long for the server to end; the prefix's next command must not meet it.
   wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
   if [ -f "$state/xvfb.pid" ]; then
     kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
     rm -f "$state/xvfb.pid"

@@ -6,6 +6,7 @@ import json
 import os
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
@@ -66,6 +67,22 @@ def start_xvfb(screen):
         end_process(xvfb)
         raise Failure("Xvfb did not report its display")
     return xvfb, f":{number}"
+
+
+def console_text(raw: bytes) -> str:
+    """What a command printed: Wine's own messages are UTF-8, a Windows console program's are in
+    the prefix's code page (936)."""
+    try:
+        return raw.decode()
+    except UnicodeDecodeError:
+        return raw.decode("gbk", errors="replace")
+
+
+def end_wine_server(env):
+    """Ends the server of env's prefix and waits until it is gone, so that the prefix's next
+    command starts a server of its own instead of meeting one that is still going."""
+    subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-w"], env=env, stderr=subprocess.DEVNULL, timeout=120)
 
 
 def end_process(process):
@@ -167,33 +184,43 @@ class Session:
 
     # -- start and stop ----------------------------------------------------------------------
     def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.stop()
-            raise
-        return self
+        # The display, the prefix and the server are set-up, not the program under test: a
+        # set-up step that fails (seen once, `reg` ending with 1 as a new server started) gets
+        # one more try on a fresh server, and its failure is still printed.
+        for attempt in (1, 2):
+            try:
+                self._start()
+                return self
+            except Failure as failure:
+                self.stop()
+                if attempt == 2:
+                    raise
+                print(f"session set-up failed, starting it once more: {failure}",
+                      file=sys.stderr, flush=True)
+            except BaseException:
+                self.stop()
+                raise
 
     def __exit__(self, *exc):
         self.stop()
 
     def _run(self, *command, timeout=120):
-        # Not a pipe: a server that Wine leaves running would hold it open.
-        with tempfile.TemporaryFile() as errors:
+        # Not a pipe: a server that Wine leaves running would hold it open. Both streams are
+        # kept, since Windows console programs such as reg print their errors on stdout.
+        with tempfile.TemporaryFile() as output:
             done = subprocess.run(command, env=self.env, timeout=timeout,
-                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=errors)
+                                  stdin=subprocess.DEVNULL, stdout=output, stderr=output)
             if done.returncode != 0:
-                errors.seek(0)
+                output.seek(0)
                 raise Failure(f"{' '.join(command)} failed ({done.returncode}): "
-                              f"{errors.read().decode(errors='replace').strip()[-500:]}")
+                              f"{console_text(output.read()).strip()[-500:]}")
 
     def _start(self):
         self.xvfb, self.env["DISPLAY"] = start_xvfb(self.screen)
         if self.window_manager:
             self._start_window_manager()
         # A server left over from an interrupted run would hold the old desktop size.
-        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        end_wine_server(self.env)
         width, height = self.screen
         if self.virtual_desktop:
             self._run(str(SCRIPTS / "wine-prefix.sh"), timeout=300)
@@ -201,10 +228,9 @@ class Session:
             # write the size, end that server, and only then start the session's own.
             self._run("wine", "reg", "add", DESKTOPS_KEY, "/v", "Default", "/t", "REG_SZ",
                       "/d", f"{width}x{height}", "/f")
-            subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+            end_wine_server(self.env)
         else:
             self._run(str(SCRIPTS / "wine-prefix.sh"), "--no-desktop", timeout=300)
-        self._run("wineserver", "-w")
         self._run("wineserver", "-p")
         self._run("wine", "cmd", "/c", "exit")
         self.probe = Probe(self, self.probe_exe)
@@ -215,7 +241,7 @@ class Session:
             program.kill()
         if self.probe:
             self.probe.close()
-        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        end_wine_server(self.env)
         end_process(self.openbox)
         end_process(self.xvfb)
 
@@ -244,6 +270,17 @@ class Session:
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
                                env=self.env, capture_output=True, text=True).stdout.split()
         return [int(w) for w in found]
+
+    def x_state(self, window):
+        """The window manager's state of an X window (ICCCM WM_STATE): "Normal", "Iconic",
+        "Withdrawn", or None where it has none."""
+        done = subprocess.run(["xprop", "-id", str(window), "WM_STATE"], env=self.env,
+                              capture_output=True, text=True, timeout=30)
+        for line in done.stdout.splitlines():
+            _, found, state = line.partition("window state:")
+            if found:
+                return state.strip()
+        return None
 
     def x_stacking(self):
         """The X windows as they are stacked, the bottom one first: the window manager's own

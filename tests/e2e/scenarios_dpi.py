@@ -5,7 +5,8 @@ import subprocess
 import tempfile
 from collections import Counter
 
-from harness import SCRIPTS, Failure, Session, check, expect_equal, wine_environment
+from harness import (SCRIPTS, Failure, Session, check, console_text, end_wine_server,
+                     expect_equal, wine_environment)
 import texts as T
 
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -43,8 +44,10 @@ def _wine(env, *args, check_rc=True):
         out.seek(0)
         errors.seek(0)
         if check_rc and done.returncode != 0:
+            # Windows console programs such as reg print their errors on stdout.
+            said = out.read() + errors.read()
             raise Failure(f"wine {' '.join(args)} failed ({done.returncode}): "
-                          f"{errors.read().decode(errors='replace').strip()[-300:]}")
+                          f"{console_text(said).strip()[-300:]}")
         return out.read().decode(errors="replace")
 
 
@@ -63,7 +66,7 @@ def write_log_pixels(env, dpi):
     desktop's process lives as long as the server: so the value is written with a server of its
     own, which is then waited out (it saves the registry as it ends), and the next session's
     server starts with it."""
-    subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
+    end_wine_server(env)
     if dpi is None:
         _wine(env, "reg", "delete", DESKTOP_KEY, "/v", "LogPixels", "/f", check_rc=False)
     else:

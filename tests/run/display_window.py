@@ -16,8 +16,8 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 
-from harness import (Failure, OutOfTime, check, end_process, expect_equal, poll,  # noqa: E402
-                     run_with_budget, start_xvfb, wine_environment)
+from harness import (Failure, OutOfTime, check, end_process, end_wine_server, expect_equal,  # noqa: E402
+                     poll, run_with_budget, start_xvfb, wine_environment)
 
 CAPTION = "Varobel by Quendal  云雀信：70315428"
 SEARCHED = "Varobel by Quendal"  # the caption's ASCII part, whatever the locale does
@@ -95,7 +95,7 @@ def main():
     def body():
         nonlocal xvfb
         # A server left over from an interrupted run would still speak to its old display.
-        subprocess.run(["wineserver", "-k"], env=wine_env, stderr=subprocess.DEVNULL)
+        end_wine_server(wine_env)
         xvfb, env["DISPLAY"] = start_xvfb(LAPTOP_SCREEN)
         # A file, not a pipe: Wine's services keep their output open after the game ends.
         with open(args.log, "w") as log:
@@ -110,7 +110,7 @@ def main():
             print(f"--- play.sh said:\n{args.log.read_text(errors='replace')}")
         return 1
     finally:
-        subprocess.run(["wineserver", "-k"], env=wine_env, stderr=subprocess.DEVNULL)
+        end_wine_server(wine_env)
         end_process(xvfb)
     return 0
 
