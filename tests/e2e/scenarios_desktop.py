@@ -76,14 +76,21 @@ def group_neighbour(cases):
 
 # -- a real window manager ------------------------------------------------------------------------
 
-def minimise_and_restore(game, minimise, restore):
-    """Types 12 into the edit box, minimises and restores the window, types 3: 123."""
+def minimise_and_restore(game, window, minimise, restore):
+    """Types 12 into the edit box, minimises and restores the window, types 3: 123. Each step
+    waits for the window manager as well: a restore asked for before the window manager has
+    minimised the window is undone by that minimise, which no player can be that quick for."""
     def body():
+        session = game.session
         type_by_keys(game, "12")
         minimise()
         poll(lambda: game.info()["iconic"], "the window to be minimised", timeout=5)
+        poll(lambda: session.x_state(window) == "Iconic",
+             "the window manager to minimise the window", timeout=5)
         restore()
         poll(lambda: not game.info()["iconic"], "the window to be restored", timeout=5)
+        poll(lambda: session.x_state(window) == "Normal",
+             "the window manager to restore the window", timeout=5)
         game.wait_focus(T.EDIT_BOX, "the focus back in the edit box after the restore")
         game.session.type("3")
         game.wait_edit_text(b"123")
@@ -101,7 +108,7 @@ def group_window_manager(cases):
 
         cases.run("minimised and restored by the window manager, the edit box keeps the focus",
                   minimise_and_restore(
-                      game, lambda: session.xdotool("windowminimize", "--sync", window),
+                      game, window, lambda: session.xdotool("windowminimize", "--sync", window),
                       lambda: session.xdotool("windowactivate", "--sync", window)),
                   fresh_after_failure=False)
         for name, command in [("SW_MINIMIZE", SW_MINIMIZE),
@@ -109,7 +116,7 @@ def group_window_manager(cases):
                               ("SW_SHOWMINNOACTIVE", SW_SHOWMINNOACTIVE)]:
             cases.run(f"ShowWindow {name} and SW_RESTORE from another program: the edit box "
                       "keeps the focus",
-                      minimise_and_restore(game, lambda c=command: game.ask("show", c),
+                      minimise_and_restore(game, window, lambda c=command: game.ask("show", c),
                                            lambda: game.ask("show", SW_RESTORE)),
                       fresh_after_failure=False)
 
