@@ -185,8 +185,8 @@ class Session:
     # -- start and stop ----------------------------------------------------------------------
     def __enter__(self):
         # The display, the prefix and the server are set-up, not the program under test: a
-        # set-up step that fails (seen once, `reg` ending with 1 as a new server started) gets
-        # one more try on a fresh server, and its failure is still printed.
+        # set-up step that fails (seen once: `reg` ending with 1 and printing nothing) gets one
+        # more try on a fresh server, and its failure is still printed.
         for attempt in (1, 2):
             try:
                 self._start()
