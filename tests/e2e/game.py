@@ -46,8 +46,15 @@ class Game:
         return reply.get("id") if reply.get("hwnd") else None
 
     def wait_focus(self, control_id, what=None):
-        poll(lambda: self.focus_id() == control_id,
-             what or f"the focus on control {control_id}", timeout=5)
+        try:
+            poll(lambda: self.focus_id() == control_id,
+                 what or f"the focus on control {control_id}", timeout=5)
+        except Failure as failure:
+            # Where the keys went instead, for a failure on a desktop that cannot be rerun.
+            info = self.info()
+            foreground = bytes.fromhex(info["foregroundText"]).decode("gbk", errors="replace")
+            raise Failure(f"{failure} (the focus is on control {self.focus_id()}; the foreground "
+                          f"window is {foreground!r})") from None
 
     def edit_text(self) -> bytes:
         return bytes.fromhex(self.ask("text", T.EDIT_BOX)["text"])

@@ -282,6 +282,13 @@ class Session:
                 return state.strip()
         return None
 
+    def x_geometry(self, window):
+        """An X window's rectangle (x, y, w, h) on the screen, as X has it now."""
+        done = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)],
+                              env=self.env, capture_output=True, text=True, timeout=30)
+        values = dict(line.split("=", 1) for line in done.stdout.split() if "=" in line)
+        return tuple(int(values.get(key, -1)) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
     def x_stacking(self):
         """The X windows as they are stacked, the bottom one first: the window manager's own
         list where one runs, else the root window's children."""

@@ -187,6 +187,12 @@ def clicks_while_waiting(session):
     return [click for click in CLICKS_WHILE_WAITING if click[0] != "caption"]
 
 
+def x_level(session, stacking, title):
+    """How high the highest X window named `title` stands in `stacking`, or None."""
+    return max((stacking.index(w) for w in session.x_windows(title) if w in stacking),
+               default=None)
+
+
 def box_out_of_reach(game):
     """None while the one open answer box is the foreground window and stands above the game's
     window and the other program's as the desktop stacks them; else what is wrong."""
@@ -206,8 +212,7 @@ def box_out_of_reach(game):
                                       ("other program", NEIGHBOUR)]}
     else:
         stacking = session.x_stacking()
-        level = {name: max((stacking.index(w) for w in session.x_windows(title)
-                            if w in stacking), default=None)
+        level = {name: x_level(session, stacking, title)
                  for name, title in [("box", T.HINT.decode("gbk")),
                                      ("game", T.CAPTION_PREFIX.decode()),
                                      ("other program", NEIGHBOUR.decode())]}
@@ -237,6 +242,18 @@ def lay_other_program_over(game, box):
     middle = (left + width // 2, top + height // 2)
     poll(lambda: inside(middle, rect_of(game.ask("other", NEIGHBOUR.hex()))),
          "the other program's window over the box", timeout=5)
+    if not session.virtual_desktop:
+        # The platform has it there at once; X, and a window manager, a moment later. A click
+        # before that would land on the box.
+        neighbour = session.x_window(NEIGHBOUR.decode())
+
+        def over_the_box_in_x():
+            stacking = session.x_stacking()
+            box_level, other_level = (x_level(session, stacking, title)
+                                      for title in (T.HINT.decode("gbk"), NEIGHBOUR.decode()))
+            return (None not in (box_level, other_level) and other_level > box_level
+                    and inside(middle, session.x_geometry(neighbour)))
+        poll(over_the_box_in_x, "the other program's X window over the box", timeout=5)
     session.click(*middle)
     poll(lambda: game.ask("other", NEIGHBOUR.hex())["foreground"],
          "the other program to be the foreground window", timeout=5)
