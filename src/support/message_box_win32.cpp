@@ -69,6 +69,9 @@ LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
       if (watch.enableWhenHiding != nullptr &&
           (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW) != 0) {
         EnableWindow(watch.enableWhenHiding, TRUE);
+        // While the box is still the active window, so that hiding the waiting window hands
+        // the activation to no other program's window, whose process would take it later.
+        if (watch.handedBack) showAgain(watch.enableWhenHiding);
         // While the box still holds the keyboard: once the box has gone, a virtual desktop hands
         // the keyboard to another program's window that the player went to meanwhile.
         SetForegroundWindow(watch.enableWhenHiding);
@@ -108,9 +111,8 @@ LRESULT CALLBACK findBox(int code, WPARAM wParam, LPARAM lParam) {
 // platform gave it away all the same; the thread's own active window is put back too.
 void giveBackTheKeyboard(HWND foreground, HWND active, bool programLeft, bool handedBack) {
   // Another program's window may lie over the window now: activating it raises it only in the
-  // platform's own order, not always on the desktop.
-  if (handedBack && isOwnWindow(active)) showAgain(active);
-  else if (programLeft && isOwnWindow(active)) raiseToTop(active);
+  // platform's own order, not always on the desktop. A window shown anew is on top already.
+  if (programLeft && !handedBack && isOwnWindow(active)) raiseToTop(active);
   if (isOwnWindow(foreground) && GetForegroundWindow() != foreground) {
     SetForegroundWindow(foreground);
   }
