@@ -20,14 +20,14 @@ bool isDialog(HWND window) {
 // The box disables the thread's windows and enables them again only after it has gone, so as
 // it hides the platform activates the next enabled window: another program's, when one is on
 // the desktop. The window that was active is enabled and activated the moment the box starts
-// to hide, so that the platform does not hand the keyboard on elsewhere. The box is found as it is activated and subclassed
-// for as long as it lives: a hook on every message would slow each box down. One box at a
-// time: the boxes are modal.
+// to hide, so that the platform does not hand the keyboard on elsewhere. The box is found as
+// it is activated and subclassed for as long as it lives: a hook on every message would slow
+// each box down. One box at a time: the boxes are modal.
 struct BoxWatch {
   HWND enableWhenHiding = nullptr;
   HWND box = nullptr;
-  WNDPROC boxOwn = nullptr;  // set once the box is subclassed
-  bool programLeft = false;     // another program had the foreground while the box was open
+  WNDPROC boxOwn = nullptr;      // set once the box is subclassed
+  bool programLeft = false;      // another program had the foreground while the box was open
   bool bringingToFront = false;  // the program itself is making the box the foreground window
   bool handedBack = false;  // after that, something outside the program activated the box again
 };

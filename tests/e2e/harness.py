@@ -78,6 +78,23 @@ def console_text(raw: bytes) -> str:
         return raw.decode("gbk", errors="replace")
 
 
+def run_quietly(command, env, timeout=120, check=True) -> str:
+    """Runs a command and returns what it printed on stdout; a failure, where `check` is set,
+    tells what it printed on both streams, since Windows console programs such as reg print
+    their errors on stdout. Files, not pipes: a server that Wine leaves running would hold a
+    pipe open."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as errors:
+        done = subprocess.run(command, env=env, timeout=timeout, stdin=subprocess.DEVNULL,
+                              stdout=out, stderr=errors)
+        out.seek(0)
+        errors.seek(0)
+        printed = out.read()
+        if check and done.returncode != 0:
+            said = console_text(printed + errors.read()).strip()[-500:]
+            raise Failure(f"{' '.join(map(str, command))} failed ({done.returncode}): {said}")
+        return console_text(printed)
+
+
 def end_wine_server(env):
     """Ends the server of env's prefix and waits until it is gone, so that the prefix's next
     command starts a server of its own instead of meeting one that is still going."""
@@ -205,15 +222,7 @@ class Session:
         self.stop()
 
     def _run(self, *command, timeout=120):
-        # Not a pipe: a server that Wine leaves running would hold it open. Both streams are
-        # kept, since Windows console programs such as reg print their errors on stdout.
-        with tempfile.TemporaryFile() as output:
-            done = subprocess.run(command, env=self.env, timeout=timeout,
-                                  stdin=subprocess.DEVNULL, stdout=output, stderr=output)
-            if done.returncode != 0:
-                output.seek(0)
-                raise Failure(f"{' '.join(command)} failed ({done.returncode}): "
-                              f"{console_text(output.read()).strip()[-500:]}")
+        run_quietly(command, self.env, timeout=timeout)
 
     def _start(self):
         self.xvfb, self.env["DISPLAY"] = start_xvfb(self.screen)

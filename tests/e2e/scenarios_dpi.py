@@ -2,11 +2,10 @@
 writes): the program scales its own rectangles, and every text stands whole in its control."""
 
 import subprocess
-import tempfile
 from collections import Counter
 
-from harness import (SCRIPTS, Failure, Session, check, console_text, end_wine_server,
-                     expect_equal, wine_environment)
+from harness import (SCRIPTS, Session, check, end_wine_server, expect_equal, run_quietly,
+                     wine_environment)
 import texts as T
 
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -37,18 +36,7 @@ PICTURE_DPI = 144  # the README's picture of a high-DPI window
 # -- the prefix's DPI -----------------------------------------------------------------------------
 
 def _wine(env, *args, check_rc=True):
-    # Files, not pipes: a server that Wine leaves running would hold a pipe open.
-    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as errors:
-        done = subprocess.run(["wine", *args], env=env, stdin=subprocess.DEVNULL, stdout=out,
-                              stderr=errors, timeout=120)
-        out.seek(0)
-        errors.seek(0)
-        if check_rc and done.returncode != 0:
-            # Windows console programs such as reg print their errors on stdout.
-            said = out.read() + errors.read()
-            raise Failure(f"wine {' '.join(args)} failed ({done.returncode}): "
-                          f"{console_text(said).strip()[-300:]}")
-        return out.read().decode(errors="replace")
+    return run_quietly(["wine", *args], env, check=check_rc)
 
 
 def read_log_pixels(env):
