@@ -4,23 +4,30 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev clang
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   wine wine64 fonts-wine xvfb xdotool x11-utils openbox imagemagick fonts-wqy-microhei locales
   python3 libxml2-utils unzip
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
-if ((${#missing[@]})); then
+updated=no
+install_missing() {
+  local missing=() p
+  for p in "$@"; do installed "$p" || missing+=("$p"); done
+  ((${#missing[@]})) || return 0
   echo "installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
+  [ "$updated" = yes ] || { apt-get update -qq; updated=yes; }
   apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+}
+
+install_missing "${packages[@]}"
+# The sanitizer runtime of the clang that this release has (the fuzzer links it): clang 14 on
+# Debian 12, 19 on Debian 13.
+clang_major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n1)
+install_missing "libclang-rt-$clang_major-dev"
 
 # Wine takes a process's code page from its glibc locale: 936 for the game and the tests, and the
 # others under which the end-to-end suite plays the game too. Without it titles and arguments are

@@ -14,6 +14,9 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 SCRIPTS = ROOT / "scripts"
 DESKTOPS_KEY = r"HKCU\Software\Wine\Explorer\Desktops"
+# The X window of Wine's virtual desktop ("Default - Wine desktop"), as xdotool searches names:
+# Wine 10 says "Wine 桌面" under a Chinese locale, Wine 8 "Wine desktop" under any.
+WINE_DESKTOP = "Wine (desktop|桌面)$"
 
 
 class Failure(Exception):
@@ -322,7 +325,7 @@ class Session:
                          window)
             return
         if self.desktop_window is None:
-            self.desktop_window = self.x_window("Wine desktop")
+            self.desktop_window = self.x_window(WINE_DESKTOP)
         self.xdotool("windowfocus", "--sync", self.desktop_window)
 
     def key(self, *keys):
@@ -374,6 +377,17 @@ class Session:
             rgb = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
             counts[rgb] = counts.get(rgb, 0) + 1
         return counts
+
+    def pixels(self, rect):
+        """The screen area rect = (x, y, w, h) as rows of 0xRRGGBB values."""
+        x, y, w, h = rect
+        data = subprocess.run(
+            ["import", "-display", self.env["DISPLAY"], "-window", "root", "-crop",
+             f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"], check=True, capture_output=True,
+            timeout=30).stdout
+        check(len(data) == 3 * w * h, f"a screenshot of {w}x{h} pixels gave {len(data)} bytes")
+        return [[(data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
+                 for i in range(3 * w * row, 3 * w * (row + 1), 3)] for row in range(h)]
 
     def screenshot(self, path: Path, rect):
         """Saves the screen area rect = (x, y, w, h) as a PNG without timestamps. Painting has

@@ -16,8 +16,9 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 
-from harness import (Failure, OutOfTime, check, end_process, end_wine_server, expect_equal,  # noqa: E402
-                     poll, run_with_budget, start_xvfb, wine_environment)
+from harness import (WINE_DESKTOP, Failure, OutOfTime, check, end_process,  # noqa: E402
+                     end_wine_server, expect_equal, poll, run_with_budget, start_xvfb,
+                     wine_environment)
 
 CAPTION = "Varobel by Quendal  云雀信：70315428"
 SEARCHED = "Varobel by Quendal"  # the caption's ASCII part, whatever the locale does
@@ -52,8 +53,8 @@ def play_and_check(args, env, log):
         window = found[0]
         root, parent = root_and_parent(env, window)
         expect_equal(parent, root, "parent of the game's X window (the root is expected)")
-        expect_equal(windows(env, "Wine desktop", visible_only=False), [],
-                     "X windows named 'Wine desktop'")
+        expect_equal(windows(env, WINE_DESKTOP, visible_only=False), [],
+                     "X windows of a Wine desktop")
         name = subprocess.run(["xdotool", "getwindowname", window], env=env, check=True,
                               capture_output=True, timeout=30).stdout
         expect_equal(name.decode(errors="replace").strip(), CAPTION, "the window's X name")

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Runs the whole suite (scripts/test.sh) on another Debian release, in a root of that release
+# made from Debian's packages: the project's files are copied in, and the suite installs there
+# what it needs, as on a fresh machine of that release.
+# Usage: test-other-debian.sh [RELEASE] [-- COMMAND ...]
+#   RELEASE: trixie or bookworm; the one this machine does not run, unless given.
+#   COMMAND: what to run in the project's copy there instead of the suite (say, one group:
+#            -- bash -c 'eval "$(scripts/wine-session.sh start)"; ctest --preset windows -R e2e_dpi').
+# The root is made once and kept outside the repository, under $VAROBEL_ROOTS
+# (/var/cache/varobel by default); it is made anew when the list of packages that the suite
+# installs changes, or when a making of it was cut short. Safe to re-run; needs root.
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+this_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+release=$([ "$this_release" = trixie ] && echo bookworm || echo trixie)
+if [ $# -gt 0 ] && [ "$1" != -- ]; then release=$1; shift; fi
+[ "${1:-}" = -- ] && shift
+command=("$@")
+[ ${#command[@]} -gt 0 ] || command=(scripts/test.sh)
+case "$release" in
+  bookworm|trixie) ;;
+  *) echo "usage: $0 [bookworm|trixie]" >&2; exit 2 ;;
+esac
+
+root="${VAROBEL_ROOTS:-/var/cache/varobel}/debian-$release"
+say() { printf '%s\n' "test-other-debian: $*" >&2; }
+
+# The root's packages come from the same Debian mirrors that this machine's apt uses.
+mirror_of() {  # LABEL -> the first repository URI of that label in apt's configuration
+  apt-get indextargets --format '$(LABEL) $(REPO_URI)' 'Created-By: Packages' 2>/dev/null \
+    | awk -v label="$1" '$1 == label { print $2; exit }'
+}
+
+# What the root was made from: a change to the packages that the suite installs makes it anew.
+recipe=$( { echo "$release"; cat "$repo/scripts/install-deps.sh"; } | sha256sum | cut -d' ' -f1)
+
+make_root() {
+  command -v debootstrap >/dev/null || {
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >/dev/null
+  }
+  local mirror security
+  mirror=$(mirror_of Debian)
+  security=$(mirror_of Debian-Security)
+  [ -n "$mirror" ] || { say "no Debian mirror in apt's configuration"; exit 1; }
+  say "making a Debian $release root in $root (from $mirror)"
+  rm -rf "$root"
+  mkdir -p "$root"
+  debootstrap --variant=minbase "$release" "$root" "$mirror" >"$root.log" 2>&1 || {
+    tail -n 20 "$root.log" >&2; say "debootstrap failed"; exit 1
+  }
+  {
+    echo "deb $mirror $release main"
+    echo "deb $mirror $release-updates main"
+    [ -n "$security" ] && echo "deb $security $release-security main"
+  } > "$root/etc/apt/sources.list"
+  in_root /bin/bash -c 'cd /src/varobel && scripts/install-deps.sh'
+  echo "$recipe" > "$root/.varobel-recipe"
+}
+
+# Runs a command in the root, in a mount namespace of its own, so that nothing stays mounted
+# when it ends, also when it is killed.
+in_root() {
+  copy_project
+  cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+  unshare --mount --propagation private -- /bin/bash -s "$root" "$@" <<'EOS'
+set -euo pipefail
+root=$1; shift
+mount -t proc proc "$root/proc"
+mount --rbind /dev "$root/dev"
+mount --rbind /sys "$root/sys"
+mount -t tmpfs tmpfs "$root/tmp"
+mount -t tmpfs tmpfs "$root/dev/shm"
+exec chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin \
+  HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" "$@"
+EOS
+}
+
+# The project's files as git has them (tracked and new, not ignored), in place of the last copy;
+# the root's own build folder is kept for the next run.
+copy_project() {
+  local into="$root/src/varobel"
+  mkdir -p "$into"
+  find "$into" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
+  (cd "$repo" && git ls-files -co --exclude-standard -z | tar -c --null -T - -f -) \
+    | tar -x -C "$into" -f -
+}
+
+[ "$(cat "$root/.varobel-recipe" 2>/dev/null)" = "$recipe" ] || make_root
+say "the suite on Debian $release ($(cat "$root/etc/debian_version"))"
+in_root /bin/bash -c 'cd /src/varobel && exec "$@"' command "${command[@]}"
