@@ -12,9 +12,11 @@ case "${1:-}" in
   *) echo "usage: $0 [--no-desktop]" >&2; exit 2 ;;
 esac
 
-# The marker names the mode the prefix was made in: a prefix of the other mode is made anew.
+# The marker names the mode the prefix was made in and what made it: a prefix of the other mode,
+# or one made by an earlier version of this script or of Wine, is made anew.
 marker="$WINEPREFIX/.varobel-ready"
-[ "$(cat "$marker" 2>/dev/null)" = "$mode" ] && exit 0
+made_by="$mode $( { cat "${BASH_SOURCE[0]}"; wine --version 2>/dev/null; } | sha256sum | cut -c1-16)"
+[ "$(cat "$marker" 2>/dev/null)" = "$made_by" ] && exit 0
 
 # A prefix whose first boot was cut short never completes: start it anew.
 rm -rf "$WINEPREFIX"
@@ -28,6 +30,12 @@ reg() { wine reg add "$@" /f >/dev/null 2>&1; }
 for face in SimSun NSimSun "宋体" "新宋体" SimHei "黑体" "Microsoft YaHei" "Microsoft YaHei UI" "微软雅黑"; do
   reg 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d "WenQuanYi Micro Hei"
 done
+# Captions are drawn in bold Tahoma, which has no Chinese glyphs. On Windows the system fonts link
+# to a Chinese font by themselves; Wine's own links name Windows' font files, which the prefix
+# lacks, and none is for the bold face: under a code page other than 936 the caption's Chinese
+# showed as boxes. The bold face is linked to the Chinese font that the prefix has.
+reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "Tahoma Bold" \
+  /t REG_MULTI_SZ /d "wqy-microhei.ttc,WenQuanYi Micro Hei"
 if [ "$mode" = desktop ]; then
   # No window manager under Xvfb: a virtual desktop draws the frames and keeps screen coordinates.
   reg 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default
@@ -37,4 +45,4 @@ wineserver -w
 
 # Wine's own fonts, else the caption buttons are drawn as letters.
 cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-echo "$mode" > "$marker"
+echo "$made_by" > "$marker"

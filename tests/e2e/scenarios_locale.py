@@ -6,6 +6,7 @@ read a pasted full-width number right. The probe runs under code page 936 and re
 Unicode texts through it, so it sees exactly what is shown."""
 
 import tempfile
+from collections import Counter
 from pathlib import Path
 
 from harness import Session, check, expect_equal
@@ -21,10 +22,45 @@ LOCALES = [
 ]
 
 
+HT_CAPTION = 2
+
+
+def glyphs(pixels):
+    """The caption's text as the ink of each glyph, from left to right: the columns of the strip
+    that hold ink (pixels far from the strip's commonest colour), in runs between empty ones."""
+    background = Counter(p for row in pixels for p in row).most_common(1)[0][0]
+
+    def grey(rgb):
+        return ((rgb >> 16) * 299 + ((rgb >> 8) & 0xFF) * 587 + (rgb & 0xFF) * 114) // 1000
+    ink = [tuple(abs(grey(row[x]) - grey(background)) > 60 for row in pixels)
+           for x in range(len(pixels[0]))]
+    runs, run = [], []
+    for column in ink + [()]:
+        if any(column):
+            run.append(column)
+        elif run:
+            runs.append(tuple(run))
+            run = []
+    return runs
+
+
+def caption_drawn_whole(game):
+    """Where the caption's font has no glyph for a character, it draws the same empty box for
+    each: two equal glyphs side by side, which the caption's text never has."""
+    strip = game.hit(HT_CAPTION)
+    rect = (strip["left"], strip["top"], strip["right"] - strip["left"] + 1,
+            strip["bottom"] - strip["top"] + 1)
+    runs = glyphs(game.session.pixels(rect))
+    boxes = sum(1 for a, b in zip(runs, runs[1:]) if a == b and len(a) >= 5)
+    check(len(runs) >= 20, f"the caption shows {len(runs)} glyphs")
+    check(boxes == 0, f"the caption draws {boxes + 1} equal glyphs side by side, as boxes")
+
+
 def play_under(cases, locale):
     def body():
         game = cases.fresh_game(locale=locale)
         expect_equal(bytes.fromhex(game.info()["text"]), T.CAPTION, "caption")
+        caption_drawn_whole(game)
         shown = {c["id"]: bytes.fromhex(c["text"]) for c in game.controls().values()}
         expect_equal(shown[T.LABEL], T.LABEL_TEXT, "label")
         expect_equal(shown[T.GUESS_BUTTON], T.GUESS_TEXT, "guess button")
