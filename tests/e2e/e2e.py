@@ -11,7 +11,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from harness import Failure, OutOfTime, Session, run_with_budget  # noqa: E402
+from harness import Failure, OutOfTime, Session, run_with_budget, wine_version  # noqa: E402
 from game import Game  # noqa: E402
 import scenarios_accessibility  # noqa: E402
 import scenarios_desktop  # noqa: E402
@@ -48,6 +48,7 @@ class Cases:
 
     def __init__(self, args):
         self.args, self.exe = args, args.exe
+        self.wine = wine_version()  # a case may fail under one Wine only: each failure names it
         self.session = None
         self.failures = []
         self.game = None
@@ -64,7 +65,7 @@ class Cases:
             body()
             print(f"ok    {name} ({time.monotonic() - started:.1f} s)", flush=True)
         except Failure as failure:
-            print(f"FAIL  {name}: {failure}", flush=True)
+            print(f"FAIL  {name} (under {self.wine}): {failure}", flush=True)
             self.failures.append(name)
             if fresh_after_failure:
                 self.fresh_game()
@@ -102,7 +103,7 @@ def main():
         failures = run_with_budget(args.budget - 10, body)
     except (Failure, OutOfTime) as failure:
         traceback.print_exc()
-        print(f"FAIL  {args.group}: {failure}", flush=True)
+        print(f"FAIL  {args.group} (under {wine_version()}): {failure}", flush=True)
         return 1
     if failures:
         print(f"{len(failures)} case(s) failed in group {args.group}", flush=True)

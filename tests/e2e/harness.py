@@ -54,6 +54,19 @@ def wine_environment(prefix: Path) -> dict:
     return dict(item.split("=", 1) for item in dump.decode().split("\0") if "=" in item)
 
 
+def wine_version(env=None) -> str:
+    """What `wine --version` says ("wine-8.0 (Debian 8.0~repack-4)"), for the reports."""
+    done = subprocess.run(["wine", "--version"], env=env, capture_output=True, text=True,
+                          timeout=60)
+    return done.stdout.strip() or "an unknown Wine"
+
+
+def wine_major(env=None) -> int:
+    version = wine_version(env)
+    digits = version.removeprefix("wine-").split(".")[0]
+    return int(digits) if digits.isdigit() else 0
+
+
 def start_xvfb(screen):
     """An Xvfb of the given size on a free display: its process and its DISPLAY value."""
     width, height = screen

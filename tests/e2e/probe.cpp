@@ -148,11 +148,17 @@ std::string windowInfo() {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
+  // The DPI that the window's own program draws it for, where the platform says.
+  using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+  const auto dpiForWindow = reinterpret_cast<GetDpiForWindowCall>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  const int windowDpi = dpiForWindow != nullptr ? static_cast<int>(dpiForWindow(target.window)) : 0;
   return json.flag("alive", true)
       .number("clientX", client.left).number("clientY", client.top)
       .number("clientW", client.right - client.left)
       .number("clientH", client.bottom - client.top)
       .number("dpi", dpi)
+      .number("windowDpi", windowDpi)
       .number("pid", target.process)
       .flag("iconic", IsIconic(target.window))
       .flag("zoomed", IsZoomed(target.window))
@@ -600,9 +606,20 @@ std::string run(const std::string& line) {
   return error("unknown command");
 }
 
+// The probe reads the screen as the player sees it, in the screen's own pixels: declared aware of
+// the DPI, it is not scaled where the platform scales a program that is not (Wine 10, Windows).
+void seeTheScreensOwnPixels() {
+  using SetContextCall = BOOL(WINAPI*)(HANDLE);
+  const auto setContext = reinterpret_cast<SetContextCall>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+  const auto perMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
+  if (setContext == nullptr || !setContext(perMonitorAwareV2)) SetProcessDPIAware();
+}
+
 }  // namespace
 
 int main() {
+  seeTheScreensOwnPixels();
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   std::string line;

@@ -1,11 +1,12 @@
 """Scenarios of the window at a DPI set above 96 in Wine (what winecfg's screen resolution
 writes): the program scales its own rectangles, and every text stands whole in its control."""
 
+import math
 import subprocess
 from collections import Counter
 
 from harness import (SCRIPTS, Session, check, end_wine_server, expect_equal, run_quietly,
-                     wine_environment)
+                     wine_environment, wine_major)
 import texts as T
 
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -24,8 +25,9 @@ EXPECTED = {
         T.EDIT_BOX: (80, 112, 288, 48), T.GUESS_BUTTON: (416, 48, 192, 48)}),
 }
 
-# How far in from a control's outer edge its inside begins: the label has no border, a push
-# button a raised edge two pixels wide.
+# How far in from a control's outer edge its inside begins, as the control draws it: the label
+# has no border, a push button a raised edge two pixels wide. Where the platform scales the
+# window's picture, the edge is scaled with it, and smoothed by one pixel more.
 TEXT_CONTROLS = [(T.LABEL, "the label", 0), (T.GUESS_BUTTON, "the guess button", 2),
                  (T.NEXT_BUTTON, "the next-number button", 2)]
 EDGE_BAND = 2  # pixels of each inner edge that must show no ink
@@ -65,18 +67,6 @@ def write_log_pixels(env, dpi):
 
 # -- reading the screen ---------------------------------------------------------------------------
 
-def screen_pixels(session, rect):
-    """The screen area rect = (x, y, w, h) as rows of 0xRRGGBB values."""
-    x, y, w, h = rect
-    data = subprocess.run(
-        ["import", "-display", session.env["DISPLAY"], "-window", "root", "-crop",
-         f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"], check=True, capture_output=True,
-        timeout=30).stdout
-    check(len(data) == 3 * w * h, f"a screenshot of {w}x{h} pixels gave {len(data)} bytes")
-    return [[(data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
-             for i in range(3 * w * row, 3 * w * (row + 1), 3)] for row in range(h)]
-
-
 def text_fault(pixels, inset, what):
     """Inside the control's border (`inset` pixels in), its background is the commonest colour;
     ink is any other. There must be ink (the text), and none on the inside's four edges: what
@@ -102,18 +92,27 @@ def within(actual, expected, tolerance):
     return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
 
 
+def drawn_for(dpi):
+    """The DPI that the game draws its window for. Wine 8 shows every program the prefix's DPI,
+    and the game scales its own rectangles; Wine 10, as Windows does, shows a program that
+    declares no DPI awareness 96 and scales its window's picture itself."""
+    return 96 if wine_major() >= 10 else dpi
+
+
 def rectangles_case(cases, dpi):
     def body():
         game = cases.game
         info = game.info()
-        expect_equal(info["dpi"], dpi, "the DPI that programs see")
+        expect_equal(info["dpi"], dpi, "the screen's DPI")
+        expect_equal(info["windowDpi"], drawn_for(dpi), "the DPI the window is drawn for")
         outer, controls = EXPECTED[dpi]
         tolerance = 0 if dpi == 96 else 1
         measured = (info["x"], info["y"], info["w"], info["h"])
         frame = (info["clientX"] - info["x"], info["clientY"] - info["y"],
                  info["x"] + info["w"] - info["clientX"] - info["clientW"],
                  info["y"] + info["h"] - info["clientY"] - info["clientH"])
-        print(f"      {dpi} DPI: outer {measured}, client {info['clientW']}x{info['clientH']}, "
+        print(f"      {dpi} DPI (the window drawn for {info['windowDpi']}): outer {measured}, "
+              f"client {info['clientW']}x{info['clientH']}, "
               f"frame left/top(with caption)/right/bottom {frame}", flush=True)
         found = game.controls(fresh=True)
         inside = {}
@@ -145,10 +144,12 @@ def texts_case(cases, dpi):
         game.wait_focus(T.EDIT_BOX)
         found = game.controls(fresh=True)
         faults = []
+        stretched = dpi / drawn_for(dpi)
+        smoothed = 0 if stretched == 1 else 1
         for control_id, what, inset in TEXT_CONTROLS:
             c = found[control_id]
             rect = (c["x"], c["y"], c["w"], c["h"])
-            faults.append(text_fault(screen_pixels(cases.session, rect), inset, what))
+            faults.append(text_fault(cases.session.pixels(rect), math.ceil(inset * stretched) + smoothed, what))
         faults = [fault for fault in faults if fault]
         check(not faults, f"texts not whole at {dpi} DPI: {'; '.join(faults)}")
     return body
