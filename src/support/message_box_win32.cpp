@@ -2,6 +2,7 @@
 
 #include "support/message_box_win32.h"
 #include "support/wide_text_win32.h"
+#include "support/window_manager_win32.h"
 
 namespace varobel {
 namespace {
@@ -42,26 +43,13 @@ void raiseToTop(HWND window) {
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, keepPlace);
 }
 
-bool runsUnderWine() {
-  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
 // As the box goes, a window manager gives the focus to the window that had it before the box
 // had it: another program's, when the player went there and the window manager brought the box
 // back. Under Wine the focus of a window that a window manager frames is the window manager's
 // to give, and it gives it to a window that is shown anew: the window that was active is shown
 // anew. Without a window manager the box comes back only through the program itself, and
 // showing a window anew there would lose the focus instead. Windows activates the enabled
-// window itself, and a window shown anew would only flicker there.
-void showAgain(HWND window) {
-  if (!runsUnderWine() || !IsWindowVisible(window) || IsIconic(window)) return;
-  constexpr UINT keepPlace = SWP_NOMOVE | SWP_NOSIZE;
-  SetWindowPos(window, nullptr, 0, 0, 0, 0,
-               keepPlace | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, keepPlace | SWP_SHOWWINDOW);
-}
-
+// window itself (showWindowAnew leaves it alone there).
 LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   const WNDPROC own = watch.boxOwn;
   switch (message) {
@@ -71,7 +59,7 @@ LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
         EnableWindow(watch.enableWhenHiding, TRUE);
         // While the box is still the active window, so that hiding the waiting window hands
         // the activation to no other program's window, whose process would take it later.
-        if (watch.handedBack) showAgain(watch.enableWhenHiding);
+        if (watch.handedBack) showWindowAnew(watch.enableWhenHiding);
         // While the box still holds the keyboard: once the box has gone, a virtual desktop hands
         // the keyboard to another program's window that the player went to meanwhile.
         SetForegroundWindow(watch.enableWhenHiding);

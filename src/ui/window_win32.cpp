@@ -5,6 +5,7 @@
 
 #include "support/message_box_win32.h"
 #include "support/wide_text_win32.h"
+#include "support/window_manager_win32.h"
 #include "ui/accessibility_win32.h"
 #include "ui/dpi_scale.h"
 #include "ui/placement.h"
@@ -241,6 +242,16 @@ void placeChanged(const WINDOWPOS* place) {
   if ((place->flags & SWP_NOZORDER) == 0) bringMessageBoxToFront(false);
 }
 
+// Under a window manager Wine 10 keeps a minimised window active and has the window manager
+// restore it as SC_RESTORE; the window manager then gives the keyboard to none of Wine's
+// windows (Wine's own programs lose the keys the same way). A window shown anew is given it.
+LRESULT systemCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  const bool restoring = (wParam & 0xFFF0) == SC_RESTORE && IsIconic(hwnd);
+  const LRESULT answer = DefWindowProcW(hwnd, WM_SYSCOMMAND, wParam, lParam);
+  if (restoring) showWindowAnew(hwnd);
+  return answer;
+}
+
 void windowDestroyed(HWND hwnd) {
   clearAccessibleAnnotations(hwnd);
   SetWindowLongPtrW(hwnd, registeredSlot, 0);
@@ -262,6 +273,7 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_SIZE: fireWindowEvent(hwnd, WindowEvent::Resized); break;
     case WM_ACTIVATE: return activationChanged(hwnd, wParam);
     case WM_SETFOCUS: return focusReceived(hwnd, reinterpret_cast<HWND>(wParam));
+    case WM_SYSCOMMAND: return systemCommand(hwnd, wParam, lParam);
     case WM_SETCURSOR: clickedWhileDisabled(lParam); break;
     case WM_WINDOWPOSCHANGED: placeChanged(reinterpret_cast<const WINDOWPOS*>(lParam)); break;
     case WM_GETOBJECT: annotateForAssistiveTools(hwnd); break;

@@ -1,0 +1,17 @@
+// Where a window manager, not the program, gives the keyboard to a window: under Wine a framed
+// window's focus is the window manager's to give.
+#pragma once
+
+#include <windows.h>
+
+namespace varobel {
+
+// True in a process that Wine runs.
+bool runsUnderWine();
+
+// Under Wine, hides a visible, not minimised window and shows it again in place and on top:
+// a window manager gives the focus to a window that is mapped anew. Nothing on Windows, where
+// the window would only flicker.
+void showWindowAnew(HWND window);
+
+}  // namespace varobel
