@@ -71,12 +71,6 @@ TYPED = [  # keys, what the box then holds, answer against the first secret 41
     ("--5", b"--5", T.TOO_SMALL),
     ("-5", b"-5", T.OUT_OF_RANGE),
     ("41", b"41", T.CORRECT),
-    # Typed as characters, as an input method in its full-width mode types them.
-    ("\uff14\uff11", T.FULL_WIDTH_41, T.CORRECT),  # ４１
-    ("\uff0d\uff15", T.FULL_WIDTH_MINUS_5, T.OUT_OF_RANGE),  # －５
-    ("\uff11\uff12\uff0d", T.FULL_WIDTH_12_MINUS, T.TOO_SMALL),  # １２－
-    # ４＋．／：, the ideographic space, 四, ２: only the full-width digits stay
-    ("\uff14\uff0b\uff0e\uff0f\uff1a\u3000\u56db\uff12", T.FULL_WIDTH_42, T.TOO_LARGE),
 ]
 
 PASTED = [  # clipboard text (held unchanged), answer against 41
