@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   wine wine64 fonts-wine xvfb xdotool x11-utils openbox imagemagick fonts-wqy-microhei locales
   python3 libxml2-utils unzip
+  fcitx5 fcitx5-chinese-addons fcitx5-module-fullwidth dbus-x11
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }

@@ -9,7 +9,8 @@ namespace varobel {
 
 // True when a character typed into a box of this input mode reaches the box. Control codes
 // (below 32: Backspace, Ctrl+C, Ctrl+V, ...) always do; an integer box takes only '0'-'9' and
-// '-', anywhere and any number of times. Pasted text does not pass through here.
+// '-' and their full-width forms (U+FF10-U+FF19, U+FF0D), anywhere and any number of times.
+// Pasted text does not pass through here.
 bool acceptTypedCharacter(InputMode mode, std::uint32_t code);
 
 }  // namespace varobel

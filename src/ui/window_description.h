@@ -33,7 +33,8 @@ inline constexpr Colour buttonFaceColour{ColourSource::ButtonFace, 0};
 constexpr Colour rgbColour(std::uint32_t rgb) { return {ColourSource::Rgb, rgb}; }
 
 enum class HorizontalAlignment : std::uint8_t { Left, Centre, Right };
-enum class InputMode : std::uint8_t { AnyText, Integer };  // Integer: typed digits and '-' only
+// Integer: typed digits and '-' only, also their full-width forms.
+enum class InputMode : std::uint8_t { AnyText, Integer };
 enum class Border : std::uint8_t { None, Sunken };
 
 // What a control shows and how it takes input. One set of fields serves every kind; each kind

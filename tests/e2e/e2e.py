@@ -16,6 +16,7 @@ from game import Game  # noqa: E402
 import scenarios_accessibility  # noqa: E402
 import scenarios_desktop  # noqa: E402
 import scenarios_dpi  # noqa: E402
+import scenarios_input_method  # noqa: E402
 import scenarios_locale  # noqa: E402
 import scenarios_planted  # noqa: E402
 import scenarios_play  # noqa: E402
@@ -40,6 +41,7 @@ GROUPS = {
     "planted": (scenarios_planted.group_planted, False),
     "dpi": (scenarios_dpi.group_dpi, True),
     "accessibility": (scenarios_accessibility.group_accessibility, False),
+    "input_method": (scenarios_input_method.group_input_method, True),
 }
 
 

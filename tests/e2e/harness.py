@@ -4,6 +4,7 @@ by `wineserver -k` for this prefix, also when a check fails or time runs out."""
 
 import json
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -129,6 +130,94 @@ def end_process(process):
             process.wait()
 
 
+class InputMethod:
+    """A real input method on the session's display, as Linux players have it: fcitx5 with its
+    pinyin engine and its full-width mode (Shift+Space), serving Wine through XIM. It has a
+    session bus of its own and a HOME of its own, written afresh, so that nothing it learnt in
+    an earlier run changes its candidates."""
+
+    ADDONS = "xcb,xim,dbus,keyboard,pinyin,punctuation,fullwidth,classicui"
+    FILES = {
+        ".config/fcitx5/profile": """[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=pinyin
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=pinyin
+Layout=
+
+[GroupOrder]
+0=Default
+""",
+        ".config/fcitx5/conf/fullwidth.conf": "[Hotkey]\n0=Shift+space\n",
+    }
+
+    def __init__(self, home: Path, env: dict):
+        self.home = home
+        self.env = dict(env, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
+                        XDG_DATA_HOME=str(home / ".local/share"),
+                        XDG_CACHE_HOME=str(home / ".cache"), XDG_RUNTIME_DIR=str(home / "run"))
+        self.bus_pid = None
+        self.process = None
+
+    def start(self):
+        missing = [p for p in ("fcitx5", "dbus-launch", "dbus-send") if not shutil.which(p)]
+        check(not missing, f"not installed: {', '.join(missing)}, which the input method needs "
+                           "(scripts/install-deps.sh installs it)")
+        shutil.rmtree(self.home, ignore_errors=True)
+        for name, text in self.FILES.items():
+            (self.home / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.home / name).write_text(text)
+        (self.home / "run").mkdir(mode=0o700)
+        bus = run_quietly(["dbus-launch", "--sh-syntax"], self.env, timeout=30)
+        for line in bus.splitlines():
+            name, _, value = line.partition("=")
+            value = value.split(";")[0].strip("'")
+            if name == "DBUS_SESSION_BUS_ADDRESS":
+                self.env[name] = value
+            elif name == "DBUS_SESSION_BUS_PID":
+                self.bus_pid = int(value)
+        check(self.bus_pid and "DBUS_SESSION_BUS_ADDRESS" in self.env,
+              f"dbus-launch gave no session bus: {bus!r}")
+        with open(self.home / "fcitx5.log", "wb") as log:
+            self.process = subprocess.Popen(
+                ["fcitx5", "-D", "--disable=all", f"--enable={self.ADDONS}"], env=self.env,
+                stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        poll(lambda: self.current() is not None and self.serving_xim(),
+             "fcitx5 to serve the display", timeout=30, interval=0.1)
+
+    def current(self):
+        """The input method that is on where the keys go now ("keyboard-us", "pinyin"; "" when
+        no program has the keys), or None while fcitx5 does not answer."""
+        done = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.fcitx.Fcitx5", "/controller",
+             "org.fcitx.Fcitx.Controller1.CurrentInputMethod"], env=self.env,
+            capture_output=True, text=True, timeout=30)
+        if done.returncode != 0:
+            return None
+        _, _, value = done.stdout.partition('string "')
+        return value.partition('"')[0]
+
+    def serving_xim(self):
+        done = subprocess.run(["xprop", "-root", "XIM_SERVERS"], env=self.env,
+                              capture_output=True, text=True, timeout=30)
+        return "@server=fcitx" in done.stdout
+
+    def stop(self):
+        end_process(self.process)
+        if self.bus_pid:
+            try:
+                os.kill(self.bus_pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            self.bus_pid = None
+
+
 class Probe:
     """The probe program, kept running for the whole session: one command, one JSON line."""
 
@@ -162,9 +251,10 @@ class Probe:
 class Program:
     """One run of a Windows program, started by the session and ended by its PID if need be."""
 
-    def __init__(self, session, exe: Path, caption: bytes, cwd=None, timeout=20.0, locale=None,
+    def __init__(self, session, exe, caption: bytes, cwd=None, timeout=20.0, locale=None,
                  env=None):
-        exe = Path(exe).resolve()
+        # A path is a file of ours; a plain name is one of Wine's own programs ("notepad").
+        exe = Path(exe).resolve() if isinstance(exe, Path) else exe
         self.session = session
         self.started = time.monotonic()
         # Wine takes a process's system code page from its Unix locale.
@@ -200,7 +290,7 @@ class Session:
     persistent wineserver for our prefix and the probe. Use as a context manager."""
 
     def __init__(self, prefix: Path, probe_exe: Path, screen=(1920, 1080), virtual_desktop=True,
-                 window_manager=False):
+                 window_manager=False, input_method=None):
         self.prefix = Path(prefix).resolve()  # Wine wants an absolute prefix
         self.probe_exe = Path(probe_exe).resolve()
         self.screen = screen
@@ -209,6 +299,9 @@ class Session:
         self.virtual_desktop = virtual_desktop
         self.window_manager = window_manager
         self.env = wine_environment(self.prefix)
+        # Where the input method keeps its HOME: one is started on the display when given.
+        self.input_method_home = input_method
+        self.input_method = None
         self.xvfb = None
         self.openbox = None
         self.probe = None
@@ -244,6 +337,11 @@ class Session:
         self.xvfb, self.env["DISPLAY"] = start_xvfb(self.screen)
         if self.window_manager:
             self._start_window_manager()
+        if self.input_method_home:
+            self.input_method = InputMethod(Path(self.input_method_home).resolve(), self.env)
+            self.input_method.start()
+            # Wine's processes connect to it when they open the display.
+            self.env["XMODIFIERS"] = "@im=fcitx"
         # A server left over from an interrupted run would hold the old desktop size.
         end_wine_server(self.env)
         width, height = self.screen
@@ -267,6 +365,8 @@ class Session:
         if self.probe:
             self.probe.close()
         end_wine_server(self.env)
+        if self.input_method:
+            self.input_method.stop()
         end_process(self.openbox)
         end_process(self.xvfb)
 

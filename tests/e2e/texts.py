@@ -45,3 +45,11 @@ def verdict_for(guess: int, secret: int) -> bytes:
 
 def describe(message: bytes) -> str:
     return VERDICT_NAMES.get(message, repr(message))
+
+# What a Chinese input method types in its full-width mode for the keys 4 1, - 5 and 1 2 -.
+FULL_WIDTH_MINUS_5 = b"\xA3\xAD\xA3\xB5"  # －５
+FULL_WIDTH_12_MINUS = b"\xA3\xB1\xA3\xB2\xA3\xAD"  # １２－
+FULL_WIDTH_41_MINUS_5 = FULL_WIDTH_41 + FULL_WIDTH_MINUS_5  # ４１－５
+
+# Wine's own notepad, as another program that takes what the input method types.
+NOTEPAD_CAPTION = b"(\xCE\xB4\xC3\xFC\xC3\xFB) - \xBC\xC7\xCA\xC2\xB1\xBE"  # (未命名) - 记事本

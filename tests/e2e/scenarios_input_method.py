@@ -1,0 +1,138 @@
+"""The game typed into through a real input method: fcitx5 with its pinyin engine, started on
+the session's display (Wine's virtual desktop, Chinese locale), switched on with Ctrl+Space and
+into its full-width mode with Shift+Space, as Chinese players type."""
+
+from pathlib import Path
+
+from harness import Program, Session, check, expect_equal, poll
+import texts as T
+
+PINYIN = "pinyin"
+NOTEPAD_PLACE = (0, 0, 600, 400)  # clear of the game's window, centred on the screen
+
+
+def input_method_home(cases) -> Path:
+    prefix = Path(cases.args.prefix)
+    return prefix.with_name(prefix.name + "-input-method")
+
+
+def switch_pinyin_on(session):
+    """Ctrl+Space where the keys go, until fcitx5 says pinyin is on there."""
+    session.key("ctrl+space")
+    poll(lambda: session.input_method.current() == PINYIN, "pinyin to be on", timeout=5)
+
+
+def expect_pinyin(session):
+    expect_equal(session.input_method.current(), PINYIN, "the input method on in the game")
+
+
+def expect_unchanged(game, held):
+    """After what was typed, a 1 typed next lands right after `held`: so everything before it
+    has been handled, nothing of it reached the box, and no composition is left open (one would
+    take the 1 as its choice of the first candidate). No box opened meanwhile."""
+    game.session.type("1")
+    game.wait_edit_text(held + b"1")
+    check(not game.boxes(), "a box opened")
+    check(game.program.running(), "the game ended")
+
+
+def notepad_text(session) -> bytes:
+    session.probe.ask("find", T.NOTEPAD_CAPTION.hex())
+    edits = [c for c in session.probe.ask("controls")["controls"] if c["class"] == "Edit"]
+    check(edits, "notepad has no edit control")
+    return bytes.fromhex(edits[0]["text"])
+
+
+def group_input_method(cases):
+    with Session(cases.args.prefix, cases.args.probe,
+                 input_method=input_method_home(cases)) as session:
+        cases.session = session
+        game = cases.fresh_game()
+
+        def pinyin_on():
+            game.click_control(T.EDIT_BOX)
+            game.wait_focus(T.EDIT_BOX)
+            switch_pinyin_on(session)
+        cases.run("Ctrl+Space switches pinyin on in the game's edit box", pinyin_on,
+                  fresh_after_failure=False)
+
+        def digits():
+            expect_pinyin(session)
+            game.enter_typed("41", b"41")
+            game.expect_answer(T.CORRECT)
+        cases.run("digits typed outside a composition reach the box and are judged", digits,
+                  fresh_after_failure=False)
+
+        def committed_phrase():
+            expect_pinyin(session)
+            game.enter_typed("12", b"12")
+            session.type("sishiyi")
+            session.key("space")  # commits the first candidate, 四十一
+            expect_unchanged(game, b"12")
+        cases.run("a phrase composed and committed (sishiyi, Space: 四十一) is dropped without "
+                  "a box", committed_phrase, fresh_after_failure=False)
+
+        def esc_in_composition():
+            expect_pinyin(session)
+            game.enter_typed("3", b"3")
+            session.type("si")
+            session.key("Escape")
+            expect_unchanged(game, b"3")
+        cases.run("Esc inside a composition cancels only the composition; the game stays open",
+                  esc_in_composition, fresh_after_failure=False)
+
+        def letters_with_enter():
+            expect_pinyin(session)
+            game.enter_typed("5", b"5")
+            session.type("abc")
+            session.key("Return")  # commits the letters themselves
+            expect_unchanged(game, b"5")
+            expect_equal(game.focus_id(), T.EDIT_BOX, "the focus after Enter")
+        cases.run("letters committed with Enter are dropped and open no box", letters_with_enter,
+                  fresh_after_failure=False)
+
+        def full_width_on():
+            expect_pinyin(session)
+            game.click_control(T.EDIT_BOX)
+            game.wait_focus(T.EDIT_BOX)
+            session.key("shift+space")
+            game.enter_typed("41", T.FULL_WIDTH_41)
+        cases.run("Shift+Space: full-width mode types ４１ into the box", full_width_on,
+                  fresh_after_failure=False)
+
+        for keys, held, verdict in [("41", T.FULL_WIDTH_41, T.CORRECT),
+                                    ("-5", T.FULL_WIDTH_MINUS_5, T.OUT_OF_RANGE),
+                                    ("12-", T.FULL_WIDTH_12_MINUS, T.TOO_SMALL)]:
+            def full_width(keys=keys, held=held, verdict=verdict):
+                expect_pinyin(session)
+                game.enter_typed(keys, held)
+                game.expect_answer(verdict)
+                expect_equal(game.edit_text(), held, "the edit box after the guess")
+            cases.run(f"full-width mode: the keys {keys} give {held.decode('gbk')}, judged "
+                      f"{T.describe(verdict)}", full_width, fresh_after_failure=False)
+
+        def notepad_takes_full_width():
+            notepad = Program(session, "notepad", T.NOTEPAD_CAPTION)
+            try:
+                check(session.probe.ask("place", T.NOTEPAD_CAPTION.hex(), *NOTEPAD_PLACE)["ok"],
+                      "could not move notepad aside")
+                x, y, w, h = NOTEPAD_PLACE
+                session.click(x + w // 2, y + h // 2)
+                switch_pinyin_on(session)  # pinyin's state is each program's own
+                session.type("41-5")
+                poll(lambda: notepad_text(session) == T.FULL_WIDTH_41_MINUS_5,
+                     "notepad to hold ４１－５", timeout=5)
+            finally:
+                notepad.kill()
+                session.probe.ask("find", T.CAPTION_PREFIX.hex())
+        cases.run("the full-width mode was on: Wine's notepad receives ４１－５ for 41-5",
+                  notepad_takes_full_width, fresh_after_failure=False)
+
+        def esc_ends():
+            game.click_control(T.EDIT_BOX)
+            game.wait_focus(T.EDIT_BOX)
+            expect_pinyin(session)
+            session.key("Escape")
+            expect_equal(game.exit_code(), 0, "exit code")
+        cases.run("Esc outside a composition ends the game with exit code 0", esc_ends,
+                  fresh_after_failure=False)
