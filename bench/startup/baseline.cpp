@@ -24,6 +24,11 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+#ifdef VAROBEL_RESTRICTED_SEARCH
+  // The end-to-end suite's control: the same program, its library search restricted to the
+  // system folder at its first line, as the game does.
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+#endif
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = windowProc;
   windowClass.hInstance = instance;

@@ -88,6 +88,8 @@ def main():
                         help="the planted group's library that leaves a marker when loaded")
     parser.add_argument("--plain-program", type=Path,
                         help="a window program that does not restrict its library search")
+    parser.add_argument("--restricted-program", type=Path,
+                        help="the same program, its library search restricted at its first line")
     args = parser.parse_args()
     scenario, own_sessions = GROUPS[args.group]
 

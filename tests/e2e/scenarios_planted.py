@@ -4,13 +4,19 @@ A library of the tests' own, named like one that the platform loads at run time 
 library, loaded when the first window is made), lies beside a copy of the program, and Wine is
 told to prefer such a file to its own, as Windows does for a library outside its KnownDLLs. The
 library leaves a marker file beside itself when anything loads it. A plain window program shows
-that the trap works; the game must play, end with 0 and leave no marker."""
+that the trap works; the game must play, end with 0 and leave no marker.
+
+Wine 10's user32 loads the theme library by name as it starts, before any line of the program
+that imports it has run, from the program's folder first: no program can keep it out there. The
+control shows it: the plain program, its library search restricted at its first line as the
+game restricts its own, gets the library under Wine 10 and not under Wine 8. The game must get
+it exactly where the control does."""
 
 import shutil
 import tempfile
 from pathlib import Path
 
-from harness import Failure, Program, check, expect_equal, poll
+from harness import Failure, Program, check, expect_equal, poll, wine_major
 import texts as T
 
 LIBRARY_NAME = "uxtheme.dll"
@@ -33,6 +39,22 @@ def planted_folder(cases, scratch: Path, name: str, program: Path) -> Path:
 
 def marker_of(program: Path) -> Path:
     return program.parent / MARKER_NAME
+
+
+def platform_loads_it_at_start(cases, scratch):
+    """The control: whether the library gets into the plain program all the same when its
+    search is restricted at its first line, which only the platform's start-up can do. Wine 8
+    keeps it out; Wine 10's user32 loads it as it starts (with Wine's notepad alike)."""
+    def body():
+        program = planted_folder(cases, scratch, "restricted",
+                                 Path(cases.args.restricted_program))
+        run = Program(cases.session, program, PLAIN_CAPTION, cwd=program.parent,
+                      env=prefer_native(cases.session))
+        run.kill()  # its window is up: Wine 8 loads the library when the first window is made
+        cases.platform_loads_it = marker_of(program).exists()
+        expect_equal(cases.platform_loads_it, wine_major(cases.session.env) >= 10,
+                     "the library in the program that restricted its search")
+    return body
 
 
 def plain_program_loads_it(cases, scratch):
@@ -58,20 +80,31 @@ def game_does_not_load_it(cases, scratch):
         game.enter_typed("41", b"41")
         expect_equal(game.judge(), T.CORRECT, "answer to 41, the first secret")
         expect_equal(game.end(), 0, "exit code")
-        if marker_of(program).exists():
-            raise Failure("the planted library was loaded into "
-                          f"{marker_of(program).read_text(encoding='utf-8').strip()!r}")
+        loaded_into = (marker_of(program).read_text(encoding="utf-8").strip()
+                       if marker_of(program).exists() else None)
+        if not getattr(cases, "platform_loads_it", False):
+            if loaded_into is not None:
+                raise Failure(f"the planted library was loaded into {loaded_into!r}")
+        else:  # as into the control, as the platform started the game
+            check(loaded_into is not None and loaded_into.endswith(program.name),
+                  f"the library got into the control, but the marker here says {loaded_into!r}")
     return body
 
 
 def group_planted(cases):
-    if not cases.args.planted_library or not cases.args.plain_program:
-        raise Failure("the planted group needs --planted-library and --plain-program")
+    if not (cases.args.planted_library and cases.args.plain_program
+            and cases.args.restricted_program):
+        raise Failure("the planted group needs --planted-library, --plain-program and "
+                      "--restricted-program")
     with tempfile.TemporaryDirectory(prefix="varobel-planted-") as scratch:
         scratch = Path(scratch)
         cases.run("a plain window program beside the library loads it (the trap works)",
                   plain_program_loads_it(cases, scratch), fresh_after_failure=False)
-        cases.run("the game beside the library plays, ends with 0 and never loads it",
-                  game_does_not_load_it(cases, scratch), fresh_after_failure=False)
+        cases.run("the same program, its library search restricted at its first line, gets "
+                  "the library only where the platform loads it as it starts (Wine 10)",
+                  platform_loads_it_at_start(cases, scratch), fresh_after_failure=False)
+        cases.run("the game beside the library plays, ends with 0 and gets the library only as "
+                  "the control does", game_does_not_load_it(cases, scratch),
+                  fresh_after_failure=False)
         if cases.game:
             cases.game.program.kill()
