@@ -54,6 +54,8 @@ make_root() {
     echo "deb $mirror $release-updates main"
     [ -n "$security" ] && echo "deb $security $release-security main"
   } > "$root/etc/apt/sources.list"
+  # A root that is made anew rather than repaired: dpkg need not sync every file it unpacks.
+  echo force-unsafe-io > "$root/etc/dpkg/dpkg.cfg.d/varobel-unsafe-io"
   in_root /bin/bash -c 'cd /src/varobel && scripts/install-deps.sh'
   echo "$recipe" > "$root/.varobel-recipe"
 }
