@@ -234,7 +234,8 @@ def wait_box_in_reach(game, what):
 
 
 def lay_other_program_over(game, box):
-    """The other program's window over the box, brought to the front by a real click on it."""
+    """The other program's window over the box, brought to the front by a real click on it;
+    returns the rectangle that it covers."""
     session = game.session
     left, top, width, height = box
     check(game.ask("place", NEIGHBOUR.hex(), left, top, width, height)["ok"],
@@ -242,6 +243,7 @@ def lay_other_program_over(game, box):
     middle = (left + width // 2, top + height // 2)
     poll(lambda: inside(middle, rect_of(game.ask("other", NEIGHBOUR.hex()))),
          "the other program's window over the box", timeout=5)
+    covered = box
     if not session.virtual_desktop:
         # The platform has it there at once; X, and a window manager, a moment later. A click
         # before that would land on the box.
@@ -253,10 +255,35 @@ def lay_other_program_over(game, box):
                                       for title in (T.HINT.decode("gbk"), NEIGHBOUR.decode()))
             return (None not in (box_level, other_level) and other_level > box_level
                     and inside(middle, session.x_geometry(neighbour)))
-        poll(over_the_box_in_x, "the other program's X window over the box", timeout=5)
+        try:
+            poll(over_the_box_in_x, "the other program's X window over the box", timeout=2)
+        except Failure:
+            if not session.window_manager:
+                raise
+            # Wine 10 leaves the stacking of a framed window to the window manager: the player
+            # brings the other program up by a click on a part of it that shows.
+            covered = bring_up_by_a_click(game, box)
+            poll(over_the_box_in_x, "the other program's X window over the box after a click "
+                 "on it", timeout=5)
     session.click(*middle)
     poll(lambda: game.ask("other", NEIGHBOUR.hex())["foreground"],
          "the other program to be the foreground window", timeout=5)
+    return covered
+
+
+def bring_up_by_a_click(game, box):
+    """Lays the other program's window over the box with room to spare (a window manager may
+    place it a little off), reaching down below the game's window, and clicks it there, where
+    it shows; returns the rectangle that it then covers."""
+    info = game.info()
+    left, top, width = box[0] - 30, box[1] - 60, box[2] + 60
+    area = (left, top, width, info["y"] + info["h"] + 40 - top)
+    check(game.ask("place", NEIGHBOUR.hex(), *area)["ok"],
+          "could not move the other program's window")
+    poll(lambda: rect_of(game.ask("other", NEIGHBOUR.hex())) == area,
+         "the other program's window below the game's", timeout=5)
+    game.session.click(*visible_point(area, [box, rect_of(info)]))
+    return area
 
 
 def keys_back_after(game, box, how):
@@ -291,8 +318,8 @@ def answer_in_reach_rounds(cases, where):
                 check(game.ask("place", T.CAPTION_PREFIX.hex(), *rect_of(game.info()))["ok"],
                       "could not raise the game's window")
                 wait_box_in_reach(game, "after another program raised the game's window")
-                lay_other_program_over(game, box)
-                session.click(*point_of(game, box))
+                covered = lay_other_program_over(game, box)
+                session.click(*point_of(game, covered))
                 wait_box_in_reach(game, f"after a click on the game's {way}")
                 keys_back_after(game, box, how)
             cases.run(f"{where}: a click on the game's {way} brings the box back to the front; "
