@@ -8,11 +8,15 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/varobel-repro.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # The files git would commit (tracked or new, less what .gitignore drops), so build output
-# never travels along.
+# never travels along; a tree that is not a git checkout (a copy of one) less its build folder.
 copyTree() {
   mkdir -p "$1"
-  (cd "$src" && git ls-files -z --cached --others --exclude-standard \
-    | tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$1"
+  if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$src" && git ls-files -z --cached --others --exclude-standard \
+      | tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$1"
+  else
+    tar -C "$src" --exclude=./build -cf - . | tar -xf - -C "$1"
+  fi
 }
 
 buildExe() {
