@@ -8,6 +8,7 @@ import texts as T
 
 NEIGHBOUR = b"Neighbour"
 NEIGHBOUR_UNTOUCHED = b"Neighbour 0"  # it counts the keys that reach it in its caption
+NEIGHBOUR_X = "^" + NEIGHBOUR.decode()  # its own X window, not another whose name holds it
 
 # ShowWindow commands, as another program or a desktop shell sends them.
 SW_SHOWMINIMIZED, SW_MINIMIZE, SW_SHOWMINNOACTIVE, SW_RESTORE = 2, 6, 7, 9
@@ -269,7 +270,7 @@ def cover_box_with_other_program(game, box, area=None):
     if not session.virtual_desktop:
         # The platform has it there at once; X, and a window manager, a moment later. A click
         # before that would land on the box.
-        neighbour = session.x_window(NEIGHBOUR.decode())
+        neighbour = session.x_window(NEIGHBOUR_X)
         poll(lambda: (other_program_over_box(game)
                       and inside(middle, session.x_geometry(neighbour))),
              "the other program's X window over the box", timeout=5)

@@ -48,7 +48,7 @@ def away_by_click(game, covered):
 def away_by_activation(game, _covered):
     """The window manager activates the other program, as a task bar or Alt+Tab does."""
     session = game.session
-    session.xdotool("windowactivate", session.x_window(D.NEIGHBOUR.decode()))
+    session.xdotool("windowactivate", session.x_window(D.NEIGHBOUR_X))
 
 
 def click_on(point_of):
@@ -65,8 +65,9 @@ def activation_of(title):
 
 
 # A program of the desktop's own, not Wine's: the platform knows nothing of its window, so it
-# still thinks the box first when the window manager has stacked this window over it.
-NATIVE = "Desktop program"
+# still thinks the box first when the window manager has stacked this window over it. Its name
+# holds the other program's, so that the box must stand above it too to be in reach.
+NATIVE = "Native Neighbour"
 FRAME, TITLE = 4, 24
 
 
@@ -200,9 +201,6 @@ def play(game, rounds, close):
             done.append(back)
             BACK[back](game, covered)
             D.wait_box_in_reach(game, f"after {back}")
-            if native:
-                poll(lambda: not native_over_box(game),
-                     f"the box over the desktop's program after {back}", timeout=5)
         done.append(f"close by {close}")
         D.keys_back_after(game, box, close, *covered)
         # Where the player clicks next, the game's window must be seen, not the other program.
