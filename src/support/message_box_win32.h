@@ -2,12 +2,12 @@
 // nothing of the platform's keeps it above the window that waits for it.
 #pragma once
 
-#include <windows.h>
+#include "support/box_watch.h"
 
 namespace varobel {
 
-// Puts the open box above every window of the program, and makes it the foreground window
-// when `activate` is set. Nothing when no box is open.
-void bringMessageBoxToFront(bool activate);
+// Tells the watch over the open box what happened to the window that waits for it. Nothing when
+// no box is open.
+void tellMessageBoxWatch(BoxEvent event);
 
 }  // namespace varobel

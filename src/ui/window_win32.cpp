@@ -233,13 +233,15 @@ void clickedWhileDisabled(LPARAM lParam) {
   const UINT mouse = HIWORD(lParam);
   const bool press = mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN ||
                      mouse == WM_MBUTTONDOWN || mouse == WM_XBUTTONDOWN;
-  if (static_cast<short>(LOWORD(lParam)) == HTERROR && press) bringMessageBoxToFront(true);
+  if (static_cast<short>(LOWORD(lParam)) == HTERROR && press) {
+    tellMessageBoxWatch(BoxEvent::WaitingWindowClicked);
+  }
 }
 
 // The box has no owner, so whatever raises the window lays it over its own box: the box goes
 // back on top.
 void placeChanged(const WINDOWPOS* place) {
-  if ((place->flags & SWP_NOZORDER) == 0) bringMessageBoxToFront(false);
+  if ((place->flags & SWP_NOZORDER) == 0) tellMessageBoxWatch(BoxEvent::WaitingWindowRaised);
 }
 
 // Under a window manager Wine 10 keeps a minimised window active and has the window manager

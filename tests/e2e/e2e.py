@@ -20,6 +20,7 @@ import scenarios_input_method  # noqa: E402
 import scenarios_locale  # noqa: E402
 import scenarios_planted  # noqa: E402
 import scenarios_play  # noqa: E402
+import scenarios_sequences  # noqa: E402
 import scenarios_stress  # noqa: E402
 import scenarios_window  # noqa: E402
 
@@ -38,6 +39,7 @@ GROUPS = {
     "neighbour": (scenarios_desktop.group_neighbour, True),
     "window_manager": (scenarios_desktop.group_window_manager, True),
     "answer_in_reach": (scenarios_desktop.group_answer_in_reach, True),
+    "answer_sequences": (scenarios_sequences.group_answer_sequences, True),
     "planted": (scenarios_planted.group_planted, False),
     "dpi": (scenarios_dpi.group_dpi, True),
     "accessibility": (scenarios_accessibility.group_accessibility, False),

@@ -8,6 +8,7 @@ import texts as T
 
 NEIGHBOUR = b"Neighbour"
 NEIGHBOUR_UNTOUCHED = b"Neighbour 0"  # it counts the keys that reach it in its caption
+NEIGHBOUR_X = "^" + NEIGHBOUR.decode()  # its own X window, not another whose name holds it
 
 # ShowWindow commands, as another program or a desktop shell sends them.
 SW_SHOWMINIMIZED, SW_MINIMIZE, SW_SHOWMINNOACTIVE, SW_RESTORE = 2, 6, 7, 9
@@ -156,23 +157,24 @@ def visible_point(area, hidden):
     raise Failure(f"no point of {area} is left uncovered by {hidden}")
 
 
-def client_area_point(game, box):
-    """A point of the game's client area on none of its controls and not under the box."""
+def client_area_point(game, *hidden):
+    """A point of the game's client area on none of its controls and in none of the rectangles
+    `hidden` (the box, and what lies over it)."""
     info = game.info()
     client = (info["clientX"], info["clientY"], info["clientW"], info["clientH"])
     controls = [rect_of(c) for c in game.controls(fresh=True).values()]
-    return visible_point(client, controls + [box])
+    return visible_point(client, controls + list(hidden))
 
 
-def caption_point(game, box):
+def caption_point(game, *hidden):
     caption = game.hit(HT_CAPTION)
     strip = (caption["left"], caption["top"], caption["right"] - caption["left"] + 1,
              caption["bottom"] - caption["top"] + 1)
-    return visible_point(strip, [box])
+    return visible_point(strip, list(hidden))
 
 
-def next_button_point(game, box):
-    return visible_point(rect_of(game.controls(fresh=True)[T.NEXT_BUTTON]), [box])
+def next_button_point(game, *hidden):
+    return visible_point(rect_of(game.controls(fresh=True)[T.NEXT_BUTTON]), list(hidden))
 
 
 CLICKS_WHILE_WAITING = [("client area", client_area_point), ("caption", caption_point),
@@ -193,6 +195,24 @@ def x_level(session, stacking, title):
                default=None)
 
 
+def stacking_levels(game):
+    """How high the box, the game's window and the other program's stand as the desktop stacks
+    them (higher is nearer the top; None for one not shown)."""
+    session = game.session
+    if session.virtual_desktop:
+        # Wine draws the whole desktop itself: its own order is what is seen.
+        order = [bytes.fromhex(w["text"]) for w in game.ask("stack")["windows"]]
+        return {name: next((len(order) - i for i, text in enumerate(order)
+                            if text.startswith(prefix)), None)
+                for name, prefix in [("box", T.HINT), ("game", T.CAPTION_PREFIX),
+                                     ("other program", NEIGHBOUR)]}
+    stacking = session.x_stacking()
+    return {name: x_level(session, stacking, title)
+            for name, title in [("box", T.HINT.decode("gbk")),
+                                ("game", T.CAPTION_PREFIX.decode()),
+                                ("other program", NEIGHBOUR.decode())]}
+
+
 def box_out_of_reach(game):
     """None while the one open answer box is the foreground window and stands above the game's
     window and the other program's as the desktop stacks them; else what is wrong."""
@@ -202,23 +222,15 @@ def box_out_of_reach(game):
     if not boxes[0]["foreground"]:
         return ("the foreground window is "
                 f"{bytes.fromhex(game.info()['foregroundText'])!r}, not the box")
-    session = game.session
-    if session.virtual_desktop:
-        # Wine draws the whole desktop itself: its own order is what is seen.
-        order = [bytes.fromhex(w["text"]) for w in game.ask("stack")["windows"]]
-        level = {name: next((len(order) - i for i, text in enumerate(order)
-                             if text.startswith(prefix)), None)
-                 for name, prefix in [("box", T.HINT), ("game", T.CAPTION_PREFIX),
-                                      ("other program", NEIGHBOUR)]}
-    else:
-        stacking = session.x_stacking()
-        level = {name: x_level(session, stacking, title)
-                 for name, title in [("box", T.HINT.decode("gbk")),
-                                     ("game", T.CAPTION_PREFIX.decode()),
-                                     ("other program", NEIGHBOUR.decode())]}
+    level = stacking_levels(game)
     if None in level.values() or level["box"] < max(level["game"], level["other program"]):
         return f"the box is not on top: stacking levels {level}"
     return None
+
+
+def other_program_over_box(game):
+    level = stacking_levels(game)
+    return None not in level.values() and level["other program"] > level["box"]
 
 
 def wait_box_in_reach(game, what):
@@ -236,9 +248,34 @@ def wait_box_in_reach(game, what):
 def lay_other_program_over(game, box):
     """The other program's window over the box, brought to the front by a real click on it;
     returns the rectangle that it covers."""
+    area = round_the_box(game, box)
+    game.session.click(*cover_box_with_other_program(game, box, area))
+    wait_other_program_foreground(game)
+    return area
+
+
+def round_the_box(game, box):
+    """Where the other program's window lies over the box: with room to spare above it (a
+    window manager may frame it lower than asked), and down to below the game's window, where a
+    strip of it shows to be clicked on."""
+    info = game.info()
+    left, top, width, _ = box
+    top -= 60
+    return left, top, width, info["y"] + info["h"] + 40 - top
+
+
+def wait_other_program_foreground(game):
+    poll(lambda: game.ask("other", NEIGHBOUR.hex())["foreground"],
+         "the other program to be the foreground window", timeout=5)
+
+
+def cover_box_with_other_program(game, box, area=None):
+    """Moves the other program's window to `area` (the box's own rectangle where none is given)
+    over the box, as that program can, and waits until the desktop shows it there; returns the
+    middle of the box."""
     session = game.session
     left, top, width, height = box
-    check(game.ask("place", NEIGHBOUR.hex(), left, top, width, height)["ok"],
+    check(game.ask("place", NEIGHBOUR.hex(), *(area or box))["ok"],
           "could not move the other program's window")
     middle = (left + width // 2, top + height // 2)
     poll(lambda: inside(middle, rect_of(game.ask("other", NEIGHBOUR.hex()))),
@@ -247,13 +284,10 @@ def lay_other_program_over(game, box):
     if not session.virtual_desktop:
         # The platform has it there at once; X, and a window manager, a moment later. A click
         # before that would land on the box.
-        neighbour = session.x_window(NEIGHBOUR.decode())
+        neighbour = session.x_window(NEIGHBOUR_X)
 
         def over_the_box_in_x():
-            stacking = session.x_stacking()
-            box_level, other_level = (x_level(session, stacking, title)
-                                      for title in (T.HINT.decode("gbk"), NEIGHBOUR.decode()))
-            return (None not in (box_level, other_level) and other_level > box_level
+            return (other_program_over_box(game)
                     and inside(middle, session.x_geometry(neighbour)))
         try:
             poll(over_the_box_in_x, "the other program's X window over the box", timeout=2)
@@ -262,37 +296,20 @@ def lay_other_program_over(game, box):
                 raise
             # Wine 10 leaves the stacking of a framed window to the window manager: the player
             # brings the other program up by a click on a part of it that shows.
-            covered = bring_up_by_a_click(game, box)
+            session.click(*visible_point(area or box, [box, rect_of(game.info())]))
             poll(over_the_box_in_x, "the other program's X window over the box after a click "
                  "on it", timeout=5)
-    session.click(*middle)
-    poll(lambda: game.ask("other", NEIGHBOUR.hex())["foreground"],
-         "the other program to be the foreground window", timeout=5)
-    return covered
+    return middle
 
 
-def bring_up_by_a_click(game, box):
-    """Lays the other program's window over the box with room to spare (a window manager may
-    place it a little off), reaching down below the game's window, and clicks it there, where
-    it shows; returns the rectangle that it then covers."""
-    info = game.info()
-    left, top, width = box[0] - 30, box[1] - 60, box[2] + 60
-    area = (left, top, width, info["y"] + info["h"] + 40 - top)
-    check(game.ask("place", NEIGHBOUR.hex(), *area)["ok"],
-          "could not move the other program's window")
-    poll(lambda: rect_of(game.ask("other", NEIGHBOUR.hex())) == area,
-         "the other program's window below the game's", timeout=5)
-    game.session.click(*visible_point(area, [box, rect_of(info)]))
-    return area
-
-
-def keys_back_after(game, box, how):
-    """Closes the box by `how`; the game must then be the foreground window and have the keys."""
+def keys_back_after(game, box, how, *hidden):
+    """Closes the box by `how`; the game must then be the foreground window and have the keys.
+    The pointer goes back to a point of the game under neither the box nor `hidden`."""
     session = game.session
     # Without a window manager X gives the keys to the window under the pointer (in a virtual
     # desktop too), and OK stands over the other program: the player's pointer goes back to the
     # game.
-    back = None if session.window_manager else client_area_point(game, box)
+    back = None if session.window_manager else client_area_point(game, box, *hidden)
     game.dismiss(how, pointer_to=back)
     poll(lambda: game.info()["foreground"], "the game to be the foreground window again",
          timeout=5)
@@ -319,25 +336,30 @@ def answer_in_reach_rounds(cases, where):
                       "could not raise the game's window")
                 wait_box_in_reach(game, "after another program raised the game's window")
                 covered = lay_other_program_over(game, box)
-                session.click(*point_of(game, covered))
+                session.click(*point_of(game, box, covered))
                 wait_box_in_reach(game, f"after a click on the game's {way}")
-                keys_back_after(game, box, how)
+                keys_back_after(game, box, how, covered)
             cases.run(f"{where}: a click on the game's {way} brings the box back to the front; "
                       f"closed by {how}, it gives the keys back to the game", body,
                       fresh_after_failure=False)
 
-    def nothing_drawn():
-        # The clicks on 继续猜下一个 while the boxes were open drew nothing.
-        type_by_keys(game, "41")
-        game.click_control(T.GUESS_BUTTON)
-        expect_equal(T.describe(game.answer()), T.describe(T.CORRECT), "answer to 41")
-        game.dismiss("enter")
-        expect_equal(game.end(), 0, "exit code")
     cases.run(f"{where}: the secret is still the first one; Esc ends the game with 0",
-              nothing_drawn, fresh_after_failure=False)
+              lambda: still_the_first_secret(game), fresh_after_failure=False)
 
 
-def group_answer_in_reach(cases):
+def still_the_first_secret(game):
+    """The clicks on 继续猜下一个 while boxes were open drew nothing: 41 is right. Then Esc ends
+    the game with 0."""
+    type_by_keys(game, "41")
+    game.click_control(T.GUESS_BUTTON)
+    expect_equal(T.describe(game.answer()), T.describe(T.CORRECT), "answer to 41")
+    game.dismiss("enter")
+    expect_equal(game.end(), 0, "exit code")
+
+
+def for_each_box_desktop(cases, rounds):
+    """Runs rounds(cases, where) on each desktop that an answer box is tried on: openbox on
+    plain X windows, plain X windows alone, Wine's virtual desktop."""
     for where, prefix, virtual, manager in [
             ("openbox", windows_prefix(cases), False, True),
             ("plain X windows", windows_prefix(cases), False, False),
@@ -345,4 +367,8 @@ def group_answer_in_reach(cases):
         with Session(prefix, cases.args.probe, virtual_desktop=virtual,
                      window_manager=manager) as session:
             cases.session = session
-            answer_in_reach_rounds(cases, where)
+            rounds(cases, where)
+
+
+def group_answer_in_reach(cases):
+    for_each_box_desktop(cases, answer_in_reach_rounds)
