@@ -2,6 +2,7 @@
 X input (xdotool) and reads them with the probe. Everything started here is ended by its PID, or
 by `wineserver -k` for this prefix, also when a check fails or time runs out."""
 
+import fcntl
 import json
 import os
 import shutil
@@ -46,8 +47,36 @@ def expect_equal(actual, expected, what):
         raise Failure(f"{what}: got {actual!r}, expected {expected!r}")
 
 
+# The lock files that this process holds, by path: they stay open (locked) until it ends.
+_held_locks = {}
+
+
+def claim_prefix(prefix: Path):
+    """Makes this process the only user of the prefix, and of the prefixes beside it, until it
+    ends; another run that uses one of them is waited for. Two runs on one prefix (two test runs
+    of one build tree) end each other's server with `wineserver -k`, and a command of the other
+    run then ends with 1 and prints nothing: the server ends its clients with 1, or the command
+    that was starting the server ends with the killed server's status. One lock for the folder,
+    not one a prefix: groups take the suite's prefixes in different orders. The kernel drops the
+    lock when the process ends, however it ends."""
+    lock = Path(prefix).resolve().parent / ".wine-prefixes.lock"
+    if str(lock) in _held_locks:
+        return
+    lock.parent.mkdir(parents=True, exist_ok=True)
+    fd = os.open(lock, os.O_RDWR | os.O_CREAT, 0o644)  # not inherited: no server may hold it
+    try:
+        fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        print(f"waiting for another run to finish with the Wine prefixes in {lock.parent}",
+              file=sys.stderr, flush=True)
+        fcntl.flock(fd, fcntl.LOCK_EX)
+    _held_locks[str(lock)] = fd
+
+
 def wine_environment(prefix: Path) -> dict:
-    """The project's Wine settings (scripts/wine-env.sh) for our own prefix."""
+    """The project's Wine settings (scripts/wine-env.sh) for our own prefix, which every user of a
+    prefix asks for first: so this is where the prefix is claimed."""
+    claim_prefix(prefix)
     env = dict(os.environ, VAROBEL_WINEPREFIX=str(prefix))
     dump = subprocess.run(
         ["bash", "-c", f'source "{SCRIPTS}/wine-env.sh" && env -0'],
@@ -299,6 +328,7 @@ class Session:
         self.virtual_desktop = virtual_desktop
         self.window_manager = window_manager
         self.env = wine_environment(self.prefix)
+        self.server_log = self.prefix.with_name(self.prefix.name + ".wineserver.log")
         # Where the input method keeps its HOME: one is started on the display when given.
         self.input_method_home = input_method
         self.input_method = None
@@ -310,28 +340,34 @@ class Session:
 
     # -- start and stop ----------------------------------------------------------------------
     def __enter__(self):
-        # The display, the prefix and the server are set-up, not the program under test: a
-        # set-up step that fails (seen once: `reg` ending with 1 and printing nothing) gets one
-        # more try on a fresh server, and its failure is still printed.
-        for attempt in (1, 2):
-            try:
-                self._start()
-                return self
-            except Failure as failure:
-                self.stop()
-                if attempt == 2:
-                    raise
-                print(f"session set-up failed, starting it once more: {failure}",
-                      file=sys.stderr, flush=True)
-            except BaseException:
-                self.stop()
-                raise
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
 
     def __exit__(self, *exc):
         self.stop()
 
     def _run(self, *command, timeout=120):
-        run_quietly(command, self.env, timeout=timeout)
+        try:
+            run_quietly(command, self.env, timeout=timeout)
+        except Failure as failure:
+            raise Failure(f"{failure}; the server said: {self._server_said()}") from None
+
+    def _server_said(self):
+        said = self.server_log.read_bytes() if self.server_log.exists() else b""
+        return said.decode(errors="replace").strip()[-500:] or "nothing"
+
+    def _start_server(self):
+        """Starts the session's persistent server; its messages (a protocol error, for which it
+        ends a client with 1) go to a log beside the prefix, which a failed command quotes."""
+        with open(self.server_log, "ab") as log:
+            done = subprocess.run(["wineserver", "-p"], env=self.env, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=log, timeout=120)
+        check(done.returncode == 0,
+              f"wineserver -p failed ({done.returncode}): {self._server_said()}")
 
     def _start(self):
         self.xvfb, self.env["DISPLAY"] = start_xvfb(self.screen)
@@ -344,17 +380,21 @@ class Session:
             self.env["XMODIFIERS"] = "@im=fcitx"
         # A server left over from an interrupted run would hold the old desktop size.
         end_wine_server(self.env)
+        self.server_log.unlink(missing_ok=True)
         width, height = self.screen
         if self.virtual_desktop:
             self._run(str(SCRIPTS / "wine-prefix.sh"), timeout=300)
             # The desktop takes its size when it is made, which can happen during `reg` itself:
-            # write the size, end that server, and only then start the session's own.
+            # write the size, end that server, and only then start the session's own. The server
+            # is started here, not by `reg`: a command that starts one ends with that server's
+            # status, printing nothing, if the server fails to start.
+            self._start_server()
             self._run("wine", "reg", "add", DESKTOPS_KEY, "/v", "Default", "/t", "REG_SZ",
                       "/d", f"{width}x{height}", "/f")
             end_wine_server(self.env)
         else:
             self._run(str(SCRIPTS / "wine-prefix.sh"), "--no-desktop", timeout=300)
-        self._run("wineserver", "-p")
+        self._start_server()
         self._run("wine", "cmd", "/c", "exit")
         self.probe = Probe(self, self.probe_exe)
         expect_equal(self.probe.ask("screen"), {"w": width, "h": height}, "Wine's screen size")
