@@ -40,6 +40,8 @@ make_root() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >/dev/null
   }
   local mirror security
+  # apt knows its repositories' labels only from lists that it has fetched.
+  [ -n "$(mirror_of Debian)" ] || apt-get update -qq
   mirror=$(mirror_of Debian)
   security=$(mirror_of Debian-Security)
   [ -n "$mirror" ] || { say "no Debian mirror in apt's configuration"; exit 1; }
