@@ -4,8 +4,8 @@
 # what it needs, as on a fresh machine of that release.
 # Usage: test-other-debian.sh [RELEASE] [-- COMMAND ...]
 #   RELEASE: trixie or bookworm; the one this machine does not run, unless given.
-#   COMMAND: what to run in the project's copy there instead of the suite (say, one group:
-#            -- bash -c 'eval "$(scripts/wine-session.sh start)"; ctest --preset windows -R e2e_dpi').
+#   COMMAND: what to run in the project's copy there instead of the suite, say one group:
+#     -- bash -c 'eval "$(scripts/wine-session.sh start)"; ctest --preset windows -R e2e_dpi'
 # The root is made once and kept outside the repository, under $VAROBEL_ROOTS
 # (/var/cache/varobel by default); it is made anew when the list of packages that the suite
 # installs changes, or when a making of it was cut short. Safe to re-run; needs root.

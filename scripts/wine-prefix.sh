@@ -15,7 +15,8 @@ esac
 # The marker names the mode the prefix was made in and what made it: a prefix of the other mode,
 # or one made by an earlier version of this script or of Wine, is made anew.
 marker="$WINEPREFIX/.varobel-ready"
-made_by="$mode $( { cat "${BASH_SOURCE[0]}"; wine --version 2>/dev/null; } | sha256sum | cut -c1-16)"
+made_by="$mode $( { cat "${BASH_SOURCE[0]}"; wine --version 2>/dev/null; } \
+  | sha256sum | cut -c1-16)"
 [ "$(cat "$marker" 2>/dev/null)" = "$made_by" ] && exit 0
 
 # A prefix whose first boot was cut short never completes: start it anew.

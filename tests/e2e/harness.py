@@ -3,6 +3,7 @@ X input (xdotool) and reads them with the probe. Everything started here is ende
 by `wineserver -k` for this prefix, also when a check fails or time runs out."""
 
 import fcntl
+import functools
 import json
 import os
 import shutil
@@ -11,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from collections import Counter
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -84,16 +86,16 @@ def wine_environment(prefix: Path) -> dict:
     return dict(item.split("=", 1) for item in dump.decode().split("\0") if "=" in item)
 
 
-def wine_version(env=None) -> str:
-    """What `wine --version` says ("wine-8.0 (Debian 8.0~repack-4)"), for the reports."""
-    done = subprocess.run(["wine", "--version"], env=env, capture_output=True, text=True,
-                          timeout=60)
+@functools.cache
+def wine_version() -> str:
+    """What `wine --version` says ("wine-8.0 (Debian 8.0~repack-4)"), for the reports; asked
+    once, since one run has one Wine."""
+    done = subprocess.run(["wine", "--version"], capture_output=True, text=True, timeout=60)
     return done.stdout.strip() or "an unknown Wine"
 
 
-def wine_major(env=None) -> int:
-    version = wine_version(env)
-    digits = version.removeprefix("wine-").split(".")[0]
+def wine_major() -> int:
+    digits = wine_version().removeprefix("wine-").split(".")[0]
     return int(digits) if digits.isdigit() else 0
 
 
@@ -519,17 +521,7 @@ class Session:
     # -- screenshots -------------------------------------------------------------------------
     def colours(self, rect):
         """How many pixels of each colour (0xRRGGBB) the screen area rect = (x, y, w, h) has."""
-        x, y, w, h = rect
-        done = subprocess.run(
-            ["import", "-display", self.env["DISPLAY"], "-window", "root", "-crop",
-             f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"], check=True, capture_output=True,
-            timeout=30)
-        data = done.stdout
-        counts = {}
-        for i in range(0, len(data) - 2, 3):
-            rgb = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
-            counts[rgb] = counts.get(rgb, 0) + 1
-        return counts
+        return dict(Counter(p for row in self.pixels(rect) for p in row))
 
     def pixels(self, rect):
         """The screen area rect = (x, y, w, h) as rows of 0xRRGGBB values."""

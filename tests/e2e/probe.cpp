@@ -152,7 +152,8 @@ std::string windowInfo() {
   using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
   const auto dpiForWindow = reinterpret_cast<GetDpiForWindowCall>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-  const int windowDpi = dpiForWindow != nullptr ? static_cast<int>(dpiForWindow(target.window)) : 0;
+  const int windowDpi =
+      dpiForWindow != nullptr ? static_cast<int>(dpiForWindow(target.window)) : 0;
   return json.flag("alive", true)
       .number("clientX", client.left).number("clientY", client.top)
       .number("clientW", client.right - client.left)

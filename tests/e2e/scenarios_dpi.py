@@ -149,7 +149,8 @@ def texts_case(cases, dpi):
         for control_id, what, inset in TEXT_CONTROLS:
             c = found[control_id]
             rect = (c["x"], c["y"], c["w"], c["h"])
-            faults.append(text_fault(cases.session.pixels(rect), math.ceil(inset * stretched) + smoothed, what))
+            inside = math.ceil(inset * stretched) + smoothed
+            faults.append(text_fault(cases.session.pixels(rect), inside, what))
         faults = [fault for fault in faults if fault]
         check(not faults, f"texts not whole at {dpi} DPI: {'; '.join(faults)}")
     return body

@@ -52,7 +52,7 @@ def platform_loads_it_at_start(cases, scratch):
                       env=prefer_native(cases.session))
         run.kill()  # its window is up: Wine 8 loads the library when the first window is made
         cases.platform_loads_it = marker_of(program).exists()
-        expect_equal(cases.platform_loads_it, wine_major(cases.session.env) >= 10,
+        expect_equal(cases.platform_loads_it, wine_major() >= 10,
                      "the library in the program that restricted its search")
     return body
 
