@@ -8,7 +8,8 @@
 #     -- bash -c 'eval "$(scripts/wine-session.sh start)"; ctest --preset windows -R e2e_dpi'
 # The root is made once and kept outside the repository, under $VAROBEL_ROOTS
 # (/var/cache/varobel by default); it is made anew when the list of packages that the suite
-# installs changes, or when a making of it was cut short. Safe to re-run; needs root.
+# installs changes, or when a making of it was cut short. Each checkout has a copy of its own
+# there, with its own build folder, so two checkouts can run at once. Safe to re-run; needs root.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -24,6 +25,8 @@ case "$release" in
 esac
 
 root="${VAROBEL_ROOTS:-/var/cache/varobel}/debian-$release"
+# This checkout's copy in the root, named for the checkout's folder.
+copy=/src/varobel-$(printf '%s' "$repo" | sha256sum | cut -c1-12)
 say() { printf '%s\n' "test-other-debian: $*" >&2; }
 
 # The root's packages come from the same Debian mirrors that this machine's apt uses.
@@ -58,7 +61,7 @@ make_root() {
   } > "$root/etc/apt/sources.list"
   # A root that is made anew rather than repaired: dpkg need not sync every file it unpacks.
   echo force-unsafe-io > "$root/etc/dpkg/dpkg.cfg.d/varobel-unsafe-io"
-  in_root /bin/bash -c 'cd /src/varobel && scripts/install-deps.sh'
+  in_root /bin/bash -c "cd $copy && scripts/install-deps.sh"
   echo "$recipe" > "$root/.varobel-recipe"
 }
 
@@ -67,7 +70,8 @@ make_root() {
 in_root() {
   copy_project
   cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-  unshare --mount --propagation private -- /bin/bash -s "$root" "$@" <<'EOS'
+  # The locks stay with this script: a server left running in the root must not hold them.
+  unshare --mount --propagation private -- /bin/bash -s "$root" "$@" 8>&- 9>&- <<'EOS'
 set -euo pipefail
 root=$1; shift
 mount -t proc proc "$root/proc"
@@ -81,15 +85,35 @@ EOS
 }
 
 # The project's files as git has them (tracked and new, not ignored), in place of the last copy;
-# the root's own build folder is kept for the next run.
+# the copy's build folder is kept for the next run. A file keeps the time of its last copy only
+# where its content is the same; any other file is dated now, so that the build never takes an
+# object built from other content for up to date, whatever the times of the checkout's files.
 copy_project() {
-  local into="$root/src/varobel"
+  local into="$root$copy" stage file
   mkdir -p "$into"
-  find "$into" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
+  stage=$(mktemp -d "$root/src/.copy.XXXXXX")
   (cd "$repo" && git ls-files -co --exclude-standard -z | tar -c --null -T - -f -) \
-    | tar -x -C "$into" -f -
+    | tar -x -C "$stage" -f -
+  (cd "$stage" && find . -type f -print0) | while IFS= read -r -d '' file; do
+    if cmp -s "$stage/$file" "$into/$file"; then
+      touch -r "$into/$file" "$stage/$file"
+    else
+      touch "$stage/$file"
+    fi
+  done
+  [ -d "$into/build" ] && mv "$into/build" "$stage/build"
+  rm -rf "$into"
+  mv "$stage" "$into"
 }
 
+# The root is made under an exclusive lock and used under a shared one: runs of several
+# checkouts go on side by side, and none meets a root that is being made anew. A checkout's
+# own copy is one run's at a time.
+mkdir -p "$(dirname "$root")"
+exec 8>"$root.lock" 9>"$root.$(basename "$copy").lock"
+flock 8
 [ "$(cat "$root/.varobel-recipe" 2>/dev/null)" = "$recipe" ] || make_root
-say "the suite on Debian $release ($(cat "$root/etc/debian_version"))"
-in_root /bin/bash -c 'cd /src/varobel && exec "$@"' command "${command[@]}"
+flock -s 8
+flock 9
+say "the suite on Debian $release ($(cat "$root/etc/debian_version")), in $copy"
+in_root /bin/bash -c "cd $copy && exec \"\$@\"" command "${command[@]}"
