@@ -13,7 +13,8 @@ What counts as a reference:
 - a group: `e2e_NAME` (a CTest test: a group, or a group and a suffix of its own after `_`),
   `e2e.py NAME`, names in `code` right before the word "group" or "groups" or right after
   "group", and the first cell of a table whose first header cell is "group";
-- a test: the first cell of a table whose first header cell is "test";
+- a test: the first cell of a table whose first header cell is "test" (an `e2e_` one is
+  checked as a group's);
 - a setting: `VAROBEL_NAME` in `code` or a code block."""
 
 import argparse
@@ -41,14 +42,16 @@ SETTING = re.compile(r"\bVAROBEL_[A-Z0-9_]+\b")
 ADD_TEST = re.compile(r"add_test\(\s*NAME\s+([A-Za-z0-9_.\-]+)")
 
 
-def documents(root: Path):
-    """Every Markdown file of the tree, less the build's and git's folders."""
-    found = []
+def tree_files(root: Path):
+    """Every file of the tree, less the build's and git's folders, in a fixed order."""
     for folder, subfolders, files in os.walk(root):
         subfolders[:] = sorted(s for s in subfolders
                                if s not in SKIPPED_FOLDERS and not s.startswith("build-"))
-        found += [Path(folder) / f for f in sorted(files) if f.endswith(".md")]
-    return found
+        yield from (Path(folder) / name for name in sorted(files))
+
+
+def documents(root: Path):
+    return [path for path in tree_files(root) if path.suffix == ".md"]
 
 
 def e2e_groups(root: Path):
@@ -63,18 +66,9 @@ def e2e_groups(root: Path):
     raise SystemExit(f"{source}: no GROUPS = {{...}} found")
 
 
-def source_files(root: Path):
-    for folder, subfolders, files in os.walk(root):
-        subfolders[:] = [s for s in subfolders
-                         if s not in SKIPPED_FOLDERS and not s.startswith("build-")]
-        for name in files:
-            if not name.endswith(".md"):
-                yield Path(folder) / name
-
-
 def registered_tests(root: Path):
     names = set()
-    for path in source_files(root / "tests"):
+    for path in tree_files(root / "tests"):
         if path.name == "CMakeLists.txt":
             names |= set(ADD_TEST.findall(path.read_text(encoding="utf-8")))
     return names
@@ -83,7 +77,9 @@ def registered_tests(root: Path):
 def settings_read(root: Path):
     """The VAROBEL_ names that the project's own files (not its documents) mention."""
     names = set()
-    for path in source_files(root):
+    for path in tree_files(root):
+        if path.suffix == ".md":
+            continue
         try:
             names |= set(SETTING.findall(path.read_text(encoding="utf-8")))
         except UnicodeDecodeError:
@@ -110,7 +106,7 @@ def repository_path(word):
     word = word.rstrip(".,:;")
     if "/" not in word or "://" in word or not PATH_WORD.fullmatch(word):
         return None
-    if word.startswith(("/", "~", "-", "../")) or word == "/":
+    if word.startswith(("/", "~", "-", "../")):
         return None
     word = word.removeprefix("./")
     if word.split("/")[0] in SKIPPED_FOLDERS:
@@ -142,17 +138,19 @@ class Checker:
     def fault(self, path, number, what):
         self.faults.append(f"{path.relative_to(self.root)}:{number}: {what}")
 
+    def is_group(self, name, suffix_allowed=False):
+        """A group's name; with suffix_allowed, also one followed by `_` and a word of its own,
+        as a test that runs a group under one desktop may be named."""
+        return name in self.groups or (
+            suffix_allowed and any(name.startswith(g + "_") for g in self.groups))
+
     def group(self, path, number, name, suffix_allowed=False):
-        if name in self.groups:
-            return
-        if suffix_allowed and any(name.startswith(g + "_") for g in self.groups):
-            return
-        self.fault(path, number, f"no e2e group '{name}' in tests/e2e/e2e.py "
-                   f"(it has: {' '.join(sorted(self.groups))})")
+        if not self.is_group(name, suffix_allowed):
+            self.fault(path, number, f"no e2e group '{name}' in tests/e2e/e2e.py "
+                       f"(it has: {' '.join(sorted(self.groups))})")
 
     def test(self, path, number, name):
-        e2e = E2E_TEST.fullmatch(name)
-        if name in self.tests or (e2e and e2e.group(1) in self.groups):
+        if name in self.tests or E2E_TEST.fullmatch(name):  # a group's test: checked as one
             return
         self.fault(path, number, f"no test '{name}' registered under tests/")
 

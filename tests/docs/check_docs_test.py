@@ -45,6 +45,8 @@ The `game` and `window_manger` groups, group `window_manager`, and `e2e_games`.
 | `exe_imports` | imports |
 | `exe_manifest` | the manifest |
 | `e2e_game` | a game |
+| `e2e_window_manager_kwin` | a game under a desktop |
+| `e2e_gmae` | a misspelt group |
 """
 
 GUIDE = """\
@@ -65,6 +67,7 @@ EXPECTED = [
     "README.md:15: no e2e group 'games' in tests/e2e/e2e.py (it has: game window_manager)",
     "README.md:20: no e2e group 'keys' in tests/e2e/e2e.py (it has: game window_manager)",
     "README.md:25: no test 'exe_manifest' registered under tests/",
+    "README.md:28: no e2e group 'gmae' in tests/e2e/e2e.py (it has: game window_manager)",
     "docs/guide.md:1: no such link target: ../NOTHING.md",
     "docs/guide.md:2: no e2e group 'modal' in tests/e2e/e2e.py (it has: game window_manager)",
 ]
