@@ -17,7 +17,7 @@ inline constexpr wchar_t labelClassName[] = L"VarobelLabel";
 
 // Registers (once) a class of ours for the window or the label: double clicks, redraw on every
 // resize, the arrow cursor, the hollow brush (nothing is erased before the window paints
-// itself) and two pointer-sized window slots.
+// itself) and three pointer-sized window slots.
 bool registerOwnClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure);
 
 // The window's frame and title bar; never WS_VISIBLE (it is shown once it is complete).

@@ -8,6 +8,7 @@
 #include "support/window_manager_win32.h"
 #include "ui/accessibility_win32.h"
 #include "ui/dpi_scale.h"
+#include "ui/dpi_win32.h"
 #include "ui/placement.h"
 #include "ui/window_parts_win32.h"
 #include "ui/window_styles_win32.h"
@@ -18,6 +19,7 @@ namespace {
 // Window extra bytes of the main window class.
 constexpr int registeredSlot = 0;                 // RegisteredWindow*
 constexpr int rememberedFocusSlot = sizeof(LONG_PTR);  // HWND of the control to give focus back to
+constexpr int ownFontSlot = 2 * sizeof(LONG_PTR);  // HFONT made for the window's DPI, or null
 
 LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -27,9 +29,10 @@ bool registerMainWindowClass(HINSTANCE instance) {
   return registerOwnClass(instance, mainWindowClassName, mainWindowProc);
 }
 
-void attachRegisteredWindow(HWND hwnd, LPARAM lParam) {
+void windowCreating(HWND hwnd, LPARAM lParam) {
   const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
   SetWindowLongPtrW(hwnd, registeredSlot, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  scaleFrameWithDpi(hwnd);
 }
 
 void setIcons(HWND hwnd) {
@@ -41,16 +44,8 @@ void setIcons(HWND hwnd) {
   SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
-// The DPI that the program sees on the screen; read once for all the rectangles of one go.
-int screenDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : baseDpi;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
-  return dpi;
-}
-
 // Where the description meets the platform: every rectangle of the description goes to the
-// platform through here, at the screen's DPI.
+// platform through here, at the DPI of the window's monitor.
 Geometry onScreen(const ControlDescription& entry, int dpi) {
   return scaledGeometry(dpi, entry.geometry);
 }
@@ -69,24 +64,27 @@ void keepOuterRect(HWND hwnd, ScreenPoint at, const Geometry& g) {
   SetWindowPos(hwnd, nullptr, at.left, at.top, g.width, g.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HWND createMainWindow(RegisteredWindow& window, int dpi) {
+// Made at the system DPI, centred on the main monitor; then sized for the DPI of the monitor
+// it is on, where the platform tells that.
+HWND createMainWindow(RegisteredWindow& window) {
   const WindowDescription& d = *window.description;
   const ControlDescription& own = d.entries[0];
   const Win32Styles styles = mainWindowStyles(d);
-  const Geometry g = onScreen(own, dpi);
+  const Geometry g = onScreen(own, systemDpi());
   const ScreenPoint at = centredOnScreen(g);
   const WideText caption(own.text);
   HWND hwnd = CreateWindowExW(styles.exStyle, mainWindowClassName, caption.get(), styles.style,
                               at.left, at.top, g.width, g.height, nullptr, nullptr,
                               programInstance(), &window);
   if (hwnd == nullptr) return nullptr;
-  keepOuterRect(hwnd, at, g);
+  const Geometry atItsDpi = onScreen(own, dpiOfWindow(hwnd));
+  keepOuterRect(hwnd, centredOnScreen(atItsDpi), atItsDpi);
   setIcons(hwnd);
   return hwnd;
 }
 
 HWND createControl(HWND parent, RegisteredWindow& window, std::size_t entry, int childId,
-                   int dpi) {
+                   int dpi, HFONT font) {
   const ControlDescription& c = window.description->entries[entry];
   const wchar_t* className = controlClassName(c.kind);
   if (className == nullptr) return nullptr;
@@ -101,7 +99,7 @@ HWND createControl(HWND parent, RegisteredWindow& window, std::size_t entry, int
   // A new child goes to the bottom of its siblings; each one created goes on top instead, so
   // that the first entry, created last, ends on top.
   SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   window.liveHandles[entry] = asNative(hwnd);  // so that the control finds its entry from here on
   switch (c.kind) {
     case ControlKind::Button: prepareButton(hwnd, window, entry); break;
@@ -125,6 +123,33 @@ void fireWindowEvent(HWND hwnd, WindowEvent event, EventRecord* out = nullptr) {
                      static_cast<std::int32_t>(event)};
   fireEvent(record);
   if (out != nullptr) *out = record;
+}
+
+// The font that the window's controls are given; the one made for the DPI before, if any, is
+// deleted (no control uses it any more).
+void keepFont(HWND hwnd, HFONT font) {
+  const LONG_PTR own = isOwnFont(font) ? reinterpret_cast<LONG_PTR>(font) : 0;
+  auto* before = reinterpret_cast<HFONT>(SetWindowLongPtrW(hwnd, ownFontSlot, own));
+  if (before != nullptr && before != font) DeleteObject(before);
+}
+
+// Every control at `dpi`: its described rectangle scaled, and the font for that DPI. Moving a
+// control and giving it a font keep its text, selection and focus.
+void followDpi(HWND hwnd, int dpi) {
+  const RegisteredWindow* window = registeredWindowOf(hwnd);
+  if (window == nullptr) return;
+  HFONT font = controlFontAt(dpi);
+  const std::size_t count =
+      std::min(window->description->entries.size(), RegisteredWindow::maxEntries);
+  for (std::size_t entry = 1; entry < count; ++entry) {
+    HWND control = asHwnd(window->liveHandles[entry]);
+    if (control == nullptr) continue;
+    const Geometry g = onScreen(window->description->entries[entry], dpi);
+    SetWindowPos(control, nullptr, g.left, g.top, g.width, g.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+  keepFont(hwnd, font);
 }
 
 // --- the window procedure's routines ---
@@ -254,7 +279,21 @@ LRESULT systemCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return answer;
 }
 
+// The window went to a monitor of another scale, or the scale changed: it takes the rectangle
+// that the platform suggests, and its controls follow the new DPI.
+LRESULT dpiChanged(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (const auto* r = reinterpret_cast<const RECT*>(lParam)) {
+    SetWindowPos(hwnd, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  const int dpi = dpiOfChange(wParam);
+  if (dpi != 0) followDpi(hwnd, dpi);
+  return 0;
+}
+
+// The controls are gone by now: the font made for them goes too.
 void windowDestroyed(HWND hwnd) {
+  keepFont(hwnd, nullptr);
   clearAccessibleAnnotations(hwnd);
   SetWindowLongPtrW(hwnd, registeredSlot, 0);
   SetWindowLongPtrW(hwnd, rememberedFocusSlot, 0);
@@ -263,7 +302,7 @@ void windowDestroyed(HWND hwnd) {
 
 LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE: attachRegisteredWindow(hwnd, lParam); break;
+    case WM_NCCREATE: windowCreating(hwnd, lParam); break;
     case WM_ERASEBKGND: return paintBackground(hwnd, reinterpret_cast<HDC>(wParam));
     case WM_PAINT: return paintWindow(hwnd);
     case WM_COMMAND:
@@ -279,6 +318,7 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_SETCURSOR: clickedWhileDisabled(lParam); break;
     case WM_WINDOWPOSCHANGED: placeChanged(reinterpret_cast<const WINDOWPOS*>(lParam)); break;
     case WM_GETOBJECT: annotateForAssistiveTools(hwnd); break;
+    case WM_DPICHANGED: return dpiChanged(hwnd, wParam, lParam);
     case WM_NCDESTROY: windowDestroyed(hwnd); break;
     default: break;
   }
@@ -334,16 +374,18 @@ bool createWindow(RegisteredWindow& window) {
   const HINSTANCE instance = programInstance();
   if (!registerMainWindowClass(instance) || !registerLabelClass(instance)) return false;
 
-  const int dpi = screenDpi();
-  HWND hwnd = createMainWindow(window, dpi);
+  HWND hwnd = createMainWindow(window);
   if (hwnd == nullptr) return false;
   window.liveHandles[0] = asNative(hwnd);
+  const int dpi = dpiOfWindow(hwnd);
+  HFONT font = controlFontAt(dpi);
+  keepFont(hwnd, font);
 
   // From the last entry to the first, the child ids counting up.
   const std::size_t count = window.description->entries.size();
   int childId = 100;
   for (std::size_t entry = count - 1; entry >= 1; --entry, childId += 10) {
-    if (createControl(hwnd, window, entry, childId, dpi) == nullptr) {
+    if (createControl(hwnd, window, entry, childId, dpi, font) == nullptr) {
       DestroyWindow(hwnd);
       std::fill(std::begin(window.liveHandles), std::end(window.liveHandles), NativeWindow{0});
       return false;
@@ -359,7 +401,7 @@ bool createWindow(RegisteredWindow& window) {
 void showWindowCentred(RegisteredWindow& window) {
   HWND hwnd = asHwnd(window.liveHandles[0]);
   if (window.description == nullptr || hwnd == nullptr || !IsWindow(hwnd)) return;
-  const Geometry g = onScreen(window.description->entries[0], screenDpi());
+  const Geometry g = onScreen(window.description->entries[0], dpiOfWindow(hwnd));
   const ScreenPoint at = centredOnScreen(g);
   SetWindowPos(hwnd, nullptr, at.left, at.top, g.width, g.height, SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(hwnd, SW_SHOW);

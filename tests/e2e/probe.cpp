@@ -138,6 +138,14 @@ HWND control(const std::string& id) {
   return GetDlgItem(target.window, std::atoi(id.c_str()));
 }
 
+// The DPI that the window's own program draws it for, where the platform says; else 0.
+int dpiOfWindow(HWND window) {
+  using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+  const auto dpiForWindow = reinterpret_cast<GetDpiForWindowCall>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  return dpiForWindow != nullptr ? static_cast<int>(dpiForWindow(window)) : 0;
+}
+
 std::string windowInfo() {
   if (!target.window || !IsWindow(target.window)) return JsonLine().flag("alive", false).str();
   JsonLine json = describe(target.window);
@@ -148,12 +156,7 @@ std::string windowInfo() {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  // The DPI that the window's own program draws it for, where the platform says.
-  using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
-  const auto dpiForWindow = reinterpret_cast<GetDpiForWindowCall>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-  const int windowDpi =
-      dpiForWindow != nullptr ? static_cast<int>(dpiForWindow(target.window)) : 0;
+  const int windowDpi = dpiOfWindow(target.window);
   return json.flag("alive", true)
       .number("clientX", client.left).number("clientY", client.top)
       .number("clientW", client.right - client.left)
@@ -269,7 +272,8 @@ bool isIconStatic(HWND c) {
   return icon != 0;
 }
 
-// boxes: the dialog windows ("#32770") of the target's process: caption, message, buttons, icon.
+// boxes: the dialog windows ("#32770") of the target's process: caption, message (its text and
+// its static control's rectangle), buttons, icon, the DPI the box is drawn for.
 std::string cmdBoxes(const Args&) {
   JsonArray boxes;
   for (HWND w : topLevelWindows()) {
@@ -283,8 +287,12 @@ std::string cmdBoxes(const Args&) {
       icon = icon || isIconStatic(c);
     }
     HWND message = GetDlgItem(w, 0xFFFF);
+    JsonLine messageRect;
+    if (message) addRect(messageRect, message);
     JsonLine box = describe(w);
     box.hex("message", message ? windowText(message) : std::string())
+        .raw("messageRect", message ? messageRect.str() : "null")
+        .number("dpi", dpiOfWindow(w))
         .raw("buttons", buttons.str())
         .flag("icon", icon)
         .flag("foreground", GetForegroundWindow() == w);

@@ -1,12 +1,13 @@
 """Scenarios of the window at a DPI set above 96 in Wine (what winecfg's screen resolution
-writes): the program scales its own rectangles, and every text stands whole in its control."""
+writes): the program, aware of the DPI, draws itself at it; its rectangles are scaled, every
+text stands whole in its control and is as sharp as the fonts are drawn, not a scaled picture;
+the answer box is drawn at that DPI too."""
 
-import math
 import subprocess
 from collections import Counter
 
 from harness import (SCRIPTS, Session, check, end_wine_server, expect_equal, run_quietly,
-                     wine_environment, wine_major)
+                     wine_environment)
 import texts as T
 
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -25,14 +26,27 @@ EXPECTED = {
         T.EDIT_BOX: (80, 112, 288, 48), T.GUESS_BUTTON: (416, 48, 192, 48)}),
 }
 
+# The answer box's text, one line of the message font, is this many pixels high (at least, at
+# most) per DPI. Measured: Wine 8 14 / 21 / 28, Wine 10 13 / 21 / 27; a 96-DPI box that Wine 10
+# scales has 19 at 144 and 26 at 192.
+ANSWER_TEXT_HEIGHT = {96: (12, 16), 144: (20, 24), 192: (27, 32)}
+
 # How far in from a control's outer edge its inside begins, as the control draws it: the label
-# has no border, a push button a raised edge two pixels wide. Where the platform scales the
-# window's picture, the edge is scaled with it, and smoothed by one pixel more.
+# has no border, a push button a raised edge two pixels wide.
 TEXT_CONTROLS = [(T.LABEL, "the label", 0), (T.GUESS_BUTTON, "the guess button", 2),
                  (T.NEXT_BUTTON, "the next-number button", 2)]
 EDGE_BAND = 2  # pixels of each inner edge that must show no ink
 
 PICTURE_DPI = 144  # the README's picture of a high-DPI window
+
+# Sharpness: the mean width of the text's edges, in pixels (edge_width). Wine smooths the
+# glyphs' edges over about two pixels at 96 and over one and a half where it draws the fonts at
+# 144 or 192; a 96-DPI picture that the platform scales turns each edge into a ramp as wide as
+# the scale and more. Measured under Wine 10, the label / the guess button / the next-number
+# button: at 96, 2.15 / 2.27 / 2.41; the game unaware of the DPI, its picture scaled, 4.05 /
+# 4.75 / 4.64 at 144 and 4.69 / 5.74 / 5.49 at 192; drawn by the game at the DPI, 1.60 / 1.68 /
+# 1.65 at 144 and 1.58 / 1.69 / 1.60 at 192, as under Wine 8.
+SHARP_EDGES = 3.0  # at most, for each text
 
 
 # -- the prefix's DPI -----------------------------------------------------------------------------
@@ -88,15 +102,29 @@ def text_fault(pixels, inset, what):
 
 # -- the cases ------------------------------------------------------------------------------------
 
+def luminance(p):
+    return (299 * ((p >> 16) & 0xFF) + 587 * ((p >> 8) & 0xFF) + 114 * (p & 0xFF)) / 1000
+
+
+def edge_width(pixels, inset):
+    """The mean width in pixels of the text's edges inside the control (`inset` pixels in from
+    its outer edge), along rows and columns of luminance: an edge from the background to the
+    text's colour spread over w pixels steps w times by span / w, so the span times the steps'
+    sum over the sum of their squares is w. None where the control shows no text."""
+    rows = [[luminance(p) for p in row[inset:len(row) - inset]]
+            for row in pixels[inset:len(pixels) - inset]]
+    flat = [v for row in rows for v in row]
+    background = Counter(flat).most_common(1)[0][0]
+    span = max(abs(v - background) for v in flat)
+    steps = [abs(row[x + 1] - row[x]) for row in rows for x in range(len(row) - 1)]
+    steps += [abs(rows[y + 1][x] - rows[y][x]) for y in range(len(rows) - 1)
+              for x in range(len(rows[0]))]
+    squares = sum(d * d for d in steps)
+    return span * sum(steps) / squares if squares else None
+
+
 def within(actual, expected, tolerance):
     return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
-
-
-def drawn_for(dpi):
-    """The DPI that the game draws its window for. Wine 8 shows every program the prefix's DPI,
-    and the game scales its own rectangles; Wine 10, as Windows does, shows a program that
-    declares no DPI awareness 96 and scales its window's picture itself."""
-    return 96 if wine_major() >= 10 else dpi
 
 
 def rectangles_case(cases, dpi):
@@ -104,7 +132,7 @@ def rectangles_case(cases, dpi):
         game = cases.game
         info = game.info()
         expect_equal(info["dpi"], dpi, "the screen's DPI")
-        expect_equal(info["windowDpi"], drawn_for(dpi), "the DPI the window is drawn for")
+        expect_equal(info["windowDpi"], dpi, "the DPI the window is drawn for")
         outer, controls = EXPECTED[dpi]
         tolerance = 0 if dpi == 96 else 1
         measured = (info["x"], info["y"], info["w"], info["h"])
@@ -144,15 +172,57 @@ def texts_case(cases, dpi):
         game.wait_focus(T.EDIT_BOX)
         found = game.controls(fresh=True)
         faults = []
-        stretched = dpi / drawn_for(dpi)
-        smoothed = 0 if stretched == 1 else 1
         for control_id, what, inset in TEXT_CONTROLS:
             c = found[control_id]
             rect = (c["x"], c["y"], c["w"], c["h"])
-            inside = math.ceil(inset * stretched) + smoothed
-            faults.append(text_fault(cases.session.pixels(rect), inside, what))
+            faults.append(text_fault(cases.session.pixels(rect), inset, what))
         faults = [fault for fault in faults if fault]
         check(not faults, f"texts not whole at {dpi} DPI: {'; '.join(faults)}")
+    return body
+
+
+def sharpness_case(cases, dpi):
+    def body():
+        game = cases.game
+        game.wait_focus(T.EDIT_BOX)  # as the texts' case left it: no focus rectangle on a button
+        found = game.controls(fresh=True)
+        widths = {}
+        for control_id, what, inset in TEXT_CONTROLS:
+            c = found[control_id]
+            widths[what] = edge_width(cases.session.pixels((c["x"], c["y"], c["w"], c["h"])),
+                                      inset)
+            check(widths[what] is not None, f"{what} shows no text")
+        print(f"      {dpi} DPI: the texts' edges "
+              f"{' / '.join(f'{what} {w:.2f}' for what, w in widths.items())} px", flush=True)
+        blurred = [f"{what} {w:.2f} px" for what, w in widths.items() if w > SHARP_EDGES]
+        check(not blurred, f"at {dpi} DPI edges wider than {SHARP_EDGES} px ({', '.join(blurred)}):"
+              " a scaled picture, not fonts drawn at the DPI")
+    return body
+
+
+def answer_box_case(cases, dpi):
+    def body():
+        game = cases.game
+        game.enter_typed("50", b"50")
+        game.click_control(T.GUESS_BUTTON)
+        expect_equal(game.answer(), T.TOO_LARGE, "the answer")
+        box = game.boxes()[0]
+        message = box["messageRect"]
+        check(message is not None, "the answer box has no message text")
+        print(f"      {dpi} DPI: the answer box {box['w']}x{box['h']} drawn for {box['dpi']}, "
+              f"its text {message['w']}x{message['h']}", flush=True)
+        expect_equal(box["dpi"], dpi, "the DPI the answer box is drawn for")
+        low, high = ANSWER_TEXT_HEIGHT[dpi]
+        check(low <= message["h"] <= high,
+              f"the answer's text is {message['h']} pixels high, not {low} to {high}: not "
+              f"drawn at {dpi} DPI")
+        # The text's static control, and a margin of the box around it: text inside, none in
+        # the margin (a text cut by its control would reach its edge).
+        rect = (message["x"] - 2, message["y"] - 2, message["w"] + 4, message["h"] + 4)
+        pixels = cases.session.pixels(rect)
+        fault = text_fault(pixels, 0, "the answer's text")
+        check(fault is None, f"at {dpi} DPI {fault}")
+        game.dismiss()
     return body
 
 
@@ -181,6 +251,10 @@ def group_dpi(cases):
                           rectangles_case(cases, dpi), fresh_after_failure=False)
                 cases.run(f"at {dpi} DPI the label's and the buttons' texts stand whole",
                           texts_case(cases, dpi), fresh_after_failure=False)
+                cases.run(f"at {dpi} DPI the texts are as sharp as fonts drawn at that DPI",
+                          sharpness_case(cases, dpi), fresh_after_failure=False)
+                cases.run(f"at {dpi} DPI the answer box's text stands whole, drawn at that DPI",
+                          answer_box_case(cases, dpi), fresh_after_failure=False)
                 cases.run(f"at {dpi} DPI a guess is answered right and Esc ends with 0",
                           guess_case(cases), fresh_after_failure=False)
     finally:

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$(cd "${1:-$root/build/windows}" && pwd)
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
-for group in pictures:120 dpi:300; do
+for group in pictures:120 dpi:360; do
   "$python" "$root/tests/e2e/e2e.py" "${group%%:*}" \
     --exe "$build/src/varobel.exe" --probe "$build/tests/e2e/varobel_probe.exe" \
     --prefix "$build/e2e-wine" --out "$root/docs" --budget "${group##*:}"

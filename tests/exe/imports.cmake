@@ -1,7 +1,12 @@
 # The game imports the system's user interface, kernel and OLE libraries and the C runtime, and
-# nothing else: no comctl32, no threads library, nothing to ship beside it.
+# nothing else: no comctl32, no threads library, nothing to ship beside it. Nor any function
+# newer than Windows 7 by name, which would keep the program from starting there: those are
+# looked up at run time.
 # Usage: cmake -DOBJDUMP=... -DEXE=varobel.exe -P imports.cmake
 set(allowed GDI32.dll KERNEL32.dll msvcrt.dll ole32.dll USER32.dll)
+set(newer GetDpiForWindow GetDpiForSystem EnableNonClientDpiScaling AdjustWindowRectExForDpi
+  GetSystemMetricsForDpi SystemParametersInfoForDpi SetProcessDpiAwarenessContext
+  SetThreadDpiAwarenessContext GetThreadDpiAwarenessContext GetDpiForMonitor)
 
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -20,3 +25,8 @@ if(NOT imported STREQUAL allowed)
   message(FATAL_ERROR "varobel.exe imports [${imported}], expected exactly [${allowed}]")
 endif()
 message(STATUS "imports: ${imported}")
+foreach(name IN LISTS newer)
+  if(headers MATCHES "[ \t]${name}[\r\n]")
+    message(FATAL_ERROR "varobel.exe imports ${name}, which Windows 7 lacks")
+  endif()
+endforeach()

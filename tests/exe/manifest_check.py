@@ -2,7 +2,7 @@
 """Reads the application manifest out of the built varobel.exe and checks it whole: xmllint
 finds it well-formed (Windows refuses to start a program whose manifest is not), and its
 elements, namespaces, attributes and values are exactly the ones written down below, so that a
-misspelt name, a wrong namespace, a DPI setting or a common-controls dependency all fail.
+misspelt name, a wrong namespace, another DPI setting or a common-controls dependency all fail.
 Usage: manifest_check.py --exe varobel.exe --xmllint /usr/bin/xmllint"""
 
 import argparse
@@ -22,6 +22,7 @@ CREATEPROCESS_MANIFEST_RESOURCE_ID = 1
 ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
 ASM_V3 = "urn:schemas-microsoft-com:asm.v3"
 COMPATIBILITY = "urn:schemas-microsoft-com:compatibility.v1"
+SETTINGS_2005 = "http://schemas.microsoft.com/SMI/2005/WindowsSettings"
 SETTINGS_2016 = "http://schemas.microsoft.com/SMI/2016/WindowsSettings"
 
 DECLARATION = b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
@@ -47,6 +48,11 @@ EXPECTED = [
     (SUPPORTED, {"Id": "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"}, ""),  # Windows 7
     (SETTINGS[:2], {}, ""),
     (SETTINGS, {}, ""),
+    # Aware of each monitor's DPI: "true/pm" where Windows 8.1 reads only this (7 and 8 take it
+    # for the system DPI), version 2 of the awareness where Windows 10 1703 and later know it,
+    # else version 1.
+    (SETTINGS + ((SETTINGS_2005, "dpiAware"),), {}, "true/pm"),
+    (SETTINGS + ((SETTINGS_2016, "dpiAwareness"),), {}, "PerMonitorV2, PerMonitor"),
     (SETTINGS + ((SETTINGS_2016, "longPathAware"),), {}, "true"),
 ]
 

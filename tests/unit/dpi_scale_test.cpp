@@ -94,5 +94,87 @@ TEST(DpiScale, ScalesEachRectangleOfTheMainWindowPositionAndSize) {
   }
 }
 
+TEST(DpiSource, TheWindowsOwnDpiWhereThePlatformTellsItElseTheSystemDpiElse96) {
+  struct Case {
+    const char* what;
+    DpiReadings readings;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      // Windows 10 1607 and later, Wine: the window's own DPI, whatever the system DPI.
+      {"a window at the system DPI", {true, 96, 96}, 96},
+      {"a window on a monitor of 150 %", {true, 144, 96}, 144},
+      {"a window on a monitor of 100 % beside a system of 200 %", {true, 96, 192}, 96},
+      {"the largest DPI a message can name", {true, 65535, 96}, 65535},
+      // Windows 7, 8 and 8.1 have no GetDpiForWindow: the system DPI, whatever was read.
+      {"no function, the system at 144", {false, 0, 144}, 144},
+      {"no function, an answer left over", {false, 192, 120}, 120},
+      {"no function, the system at 96", {false, 0, 96}, 96},
+      // An answer that is no DPI counts as none.
+      {"the function could not tell", {true, 0, 120}, 120},
+      {"an answer beyond any DPI", {true, 65536, 144}, 144},
+      {"an answer beyond 32 signed bits", {true, 0x80000000u, 144}, 144},
+      // Nothing to go by: the description's own DPI.
+      {"no function, no screen", {false, 0, 0}, 96},
+      {"nothing told at all", {true, 0, 0}, 96},
+      {"a screen below zero", {false, 0, -144}, 96},
+      {"a screen beyond any DPI", {false, 0, 70000}, 96},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(windowDpi(c.readings), c.expected) << c.what;
+  }
+}
+
+TEST(DpiChange, TheNewDpiIsTheMessagesVerticalWord) {
+  struct Case {
+    std::uint64_t wParam;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {0x00900090, 144}, {0x00C000C0, 192}, {0x00600060, 96}, {0x00780078, 120},
+      {0xFFFFFFFF, 65535},
+      // Words that differ: the vertical (high) one, by which fonts are measured.
+      {0x00C00090, 192}, {0x009000C0, 144},
+      // No DPI in the high word: none, whatever the low one says.
+      {0x00000090, 0}, {0, 0},
+      // Bits above the low 32 are no part of the message.
+      {0x1234567800900090ull, 144}, {0xFFFFFFFF00000000ull, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dpiOfChange(c.wParam), c.expected) << std::hex << c.wParam;
+  }
+}
+
+TEST(DpiFont, TheStockFontAtTheSystemDpiElseAFontOfItsHeightScaled) {
+  struct Case {
+    std::int32_t height, fontDpi, dpi, expected;
+    bool own;
+  };
+  constexpr std::int32_t maxInt = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t minInt = std::numeric_limits<std::int32_t>::min();
+  const Case cases[] = {
+      // At the system DPI: the stock font itself.
+      {-11, 96, 96, -11, false}, {-17, 144, 144, -17, false}, {-22, 192, 192, -22, false},
+      // A system of 96: the GUI font's 11 pixels at 144 (16.5) and 192, and at 120 (13.75).
+      {-11, 96, 144, -17, true}, {-11, 96, 192, -22, true}, {-11, 96, 120, -14, true},
+      {11, 96, 144, 17, true},  // a cell height scales alike
+      // A system of 144 (the stock font of 17 pixels) on monitors of 100 % and 200 %.
+      {-17, 144, 96, -11, true},  // 11.33
+      {-17, 144, 192, -23, true},  // 22.67
+      {-16, 144, 120, -13, true},  // 13.33
+      {0, 96, 144, 0, true},        // the font mapper's own height stays its own
+      // A DPI that is none: the height as it is, and no font of its own.
+      {-11, 0, 144, -11, false}, {-11, 96, 0, -11, false}, {-11, -96, 144, -11, false},
+      {-11, 96, -144, -11, false},
+      // Far outside any font: kept within 32 bits.
+      {maxInt, 96, 192, maxInt, true}, {minInt, 96, 192, minInt, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fontHeightAt(c.height, c.fontDpi, c.dpi), c.expected)
+        << c.height << " made for " << c.fontDpi << " at " << c.dpi;
+    EXPECT_EQ(needsOwnFont(c.fontDpi, c.dpi), c.own) << c.fontDpi << " at " << c.dpi;
+  }
+}
+
 }  // namespace
 }  // namespace varobel
