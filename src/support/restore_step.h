@@ -7,8 +7,9 @@
 //   during that restore is never mapped again. Nothing the program hears tells the two apart, so
 //   Wine's version decides.
 // - Another program's ShowWindow(SW_RESTORE): no SC_RESTORE, only the window's new size. mutter
-//   (under both Wines) then keeps the window minimised on the desktop, and kwin (Wine 8) keeps
-//   the keyboard where it was; openbox and xfwm4 are not hurt by the step.
+//   then keeps the window minimised on the desktop (Wine 8; under Wine 10 it does so even when
+//   the window is shown anew), and kwin keeps the keyboard where it was (both Wines); the step
+//   mends both, and openbox and xfwm4 are not hurt by it.
 // On Windows the window manager is the platform's own and nothing is needed.
 #pragma once
 
