@@ -276,6 +276,28 @@ Layout=
         _, _, value = done.out.partition('string "')
         return value.partition('"')[0]
 
+    def contexts(self):
+        """fcitx5's input contexts (one for each X window of Wine's that takes keys), as
+        {id: whether it has the focus}."""
+        done = run_command(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.fcitx.Fcitx5", "/controller",
+             "org.fcitx.Fcitx.Controller1.DebugInfo"], self.env, timeout=30)
+        found = {}
+        for line in done.out.splitlines():
+            _, marked, rest = line.partition("IC [")
+            if marked:
+                found[rest.partition("]")[0]] = "focus:1" in rest
+        return found
+
+    def focused(self):
+        """The input context that has the focus, or None."""
+        return next((name for name, focus in self.contexts().items() if focus), None)
+
+    def state(self) -> str:
+        """What fcitx5 says of itself, for a report."""
+        return (f"fcitx5 has {self.current()!r} on, {len(self.contexts())} input context(s), "
+                f"the focused one: {self.focused()}")
+
     def serving_xim(self):
         return "@server=fcitx" in run_command(["xprop", "-root", "XIM_SERVERS"], self.env,
                                                timeout=30).out
