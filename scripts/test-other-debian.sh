@@ -93,11 +93,15 @@ copy_project() {
 # The root is made under an exclusive lock and used under a shared one: runs of several
 # checkouts go on side by side, and none meets a root that is being made anew. A checkout's
 # own copy is one run's at a time.
+# The shared lock is taken first: an exclusive one would wait for every run that goes on.
 mkdir -p "$(dirname "$root")"
 exec 8>"$root.lock" 9>"$root.$(basename "$copy").lock"
-flock 8
-[ "$(cat "$root/.varobel-recipe" 2>/dev/null)" = "$recipe" ] || make_root
 flock -s 8
+if [ "$(cat "$root/.varobel-recipe" 2>/dev/null)" != "$recipe" ]; then
+  flock 8  # another run may have made it meanwhile
+  [ "$(cat "$root/.varobel-recipe" 2>/dev/null)" = "$recipe" ] || make_root
+  flock -s 8
+fi
 flock 9
 say "the suite on Debian $release ($(cat "$root/etc/debian_version")), in $copy"
 in_root /bin/bash -c "cd $copy && exec \"\$@\"" command "${command[@]}"
