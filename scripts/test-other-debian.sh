@@ -84,26 +84,10 @@ exec chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:
 EOS
 }
 
-# The project's files as git has them (tracked and new, not ignored), in place of the last copy;
-# the copy's build folder is kept for the next run. A file keeps the time of its last copy only
-# where its content is the same; any other file is dated now, so that the build never takes an
-# object built from other content for up to date, whatever the times of the checkout's files.
+# The project's files as git has them, in place of the last copy, dated by their content
+# (scripts/copy-checkout.sh); the copy's build folder is kept for the next run.
 copy_project() {
-  local into="$root$copy" stage file
-  mkdir -p "$into"
-  stage=$(mktemp -d "$root/src/.copy.XXXXXX")
-  (cd "$repo" && git ls-files -co --exclude-standard -z | tar -c --null -T - -f -) \
-    | tar -x -C "$stage" -f -
-  (cd "$stage" && find . -type f -print0) | while IFS= read -r -d '' file; do
-    if cmp -s "$stage/$file" "$into/$file"; then
-      touch -r "$into/$file" "$stage/$file"
-    else
-      touch "$stage/$file"
-    fi
-  done
-  [ -d "$into/build" ] && mv "$into/build" "$stage/build"
-  rm -rf "$into"
-  mv "$stage" "$into"
+  "$repo/scripts/copy-checkout.sh" "$repo" "$root$copy"
 }
 
 # The root is made under an exclusive lock and used under a shared one: runs of several

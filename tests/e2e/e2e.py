@@ -11,7 +11,8 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from harness import Failure, OutOfTime, Session, run_with_budget, wine_version  # noqa: E402
+from harness import (Failure, OutOfTime, SCRIPTS, Session, run_quietly,  # noqa: E402
+                     run_with_budget, wine_environment, wine_version)
 from game import Game  # noqa: E402
 import scenarios_accessibility  # noqa: E402
 import scenarios_desktop  # noqa: E402
@@ -24,8 +25,22 @@ import scenarios_sequences  # noqa: E402
 import scenarios_stress  # noqa: E402
 import scenarios_window  # noqa: E402
 
+
+def make_prefixes(cases):
+    """The suite's prefixes, made (or found made) before any group runs: making one takes a
+    minute or two on a busy machine, which is no group's own time."""
+    for prefix, mode in [(cases.args.prefix, []),
+                         (scenarios_desktop.windows_prefix(cases), ["--no-desktop"])]:
+        prefix = Path(prefix).resolve()
+        cases.run(f"the prefix {prefix.name} is made",
+                  lambda prefix=prefix, mode=mode: run_quietly(
+                      [SCRIPTS / "wine-prefix.sh", *mode], wine_environment(prefix),
+                      timeout=300), fresh_after_failure=False)
+
+
 # name: (scenario, whether it opens its own sessions)
 GROUPS = {
+    "prefixes": (make_prefixes, True),
     "game": (scenarios_play.group_game, False),
     "edit": (scenarios_play.group_edit, False),
     "keys": (scenarios_window.group_keys, False),
@@ -113,7 +128,8 @@ def main():
     try:
         failures = run_with_budget(args.budget - 10, body)
     except (Failure, OutOfTime) as failure:
-        traceback.print_exc()
+        if isinstance(failure, OutOfTime):
+            traceback.print_exc()  # where the time ran out; a Failure says what it is itself
         where = f" on {args.desktop}" if args.desktop else ""
         print(f"FAIL  {args.group} (under {wine_version()}{where}): {failure}", flush=True)
         return 1

@@ -90,8 +90,11 @@ def wine_environment(prefix: Path) -> dict:
 def wine_version() -> str:
     """What `wine --version` says ("wine-8.0 (Debian 8.0~repack-4)"), for the reports; asked
     once, since one run has one Wine."""
-    done = subprocess.run(["wine", "--version"], capture_output=True, text=True, timeout=60)
-    return done.stdout.strip() or "an unknown Wine"
+    try:
+        said = run_command(["wine", "--version"], os.environ).out.strip()
+    except Failure as failure:
+        said = f"an unknown Wine ({failure})"
+    return said or "an unknown Wine"
 
 
 def wine_major() -> int:
@@ -117,37 +120,76 @@ def start_xvfb(screen):
     return xvfb, f":{number}"
 
 
-def console_text(raw: bytes) -> str:
-    """What a command printed: Wine's own messages are UTF-8, a Windows console program's are in
-    the prefix's code page (936)."""
+# The code page in which a Windows console program writes where its output is not a console:
+# the OEM code page of the Unix locale that Wine takes it from (936 under zh_CN).
+CONSOLE_CODECS = {"zh_CN": "gbk", "zh_SG": "gbk", "zh_TW": "cp950", "zh_HK": "cp950",
+                  "ja_JP": "cp932", "ko_KR": "cp949"}
+
+
+def console_codec(env) -> str:
+    locale = env.get("LC_ALL") or env.get("LC_CTYPE") or env.get("LANG") or ""
+    return CONSOLE_CODECS.get(locale.split(".")[0], "cp437")
+
+
+class Ran:
+    """What a platform command did: its exit code, what it printed on stdout (as text, and as
+    the bytes it wrote), and its words on both streams for a report."""
+
+    def __init__(self, command, code, raw, out, said):
+        self.command, self.code, self.raw, self.out, self.said = command, code, raw, out, said
+
+    def failure(self, what=None):
+        return Failure(f"{what or ' '.join(self.command)} failed ({self.code}): "
+                       f"{self.said[-500:] or 'nothing'}")
+
+
+def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
+    """Runs a platform command (Wine's, the X tools', the input method's) and returns what it
+    did; an exit code outside `accept` (None: any) is a Failure that names the command, its code
+    and its own words, as are a command that does not end in time and one that is not there.
+    Each stream is decoded as its writer writes it: a Windows console program's stdout in the
+    prefix's code page, Wine's own messages and the X tools' in UTF-8. Files, not pipes: a
+    server that Wine leaves running would hold a pipe open."""
+    command = [str(word) for word in command]
+    windows = command[0] == "wine"
+    codec = console_codec(env) if windows else "utf-8"
     try:
-        return raw.decode()
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as errors:
+            code = subprocess.run(command, env=env, timeout=timeout, stdin=subprocess.DEVNULL,
+                                  stdout=out, stderr=errors).returncode
+            out.seek(0)
+            errors.seek(0)
+            printed, complained = out.read(), errors.read()
+    except FileNotFoundError:
+        raise Failure(f"{command[0]} is not installed (scripts/install-deps.sh installs it)"
+                      ) from None
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(command)} did not end within {timeout:.0f} s") from None
+    text = printed.decode(codec, errors="replace")
+    try:
+        # Wine's own messages; a Windows program's among them are in its code page.
+        complaint = complained.decode()
     except UnicodeDecodeError:
-        return raw.decode("gbk", errors="replace")
+        complaint = complained.decode(codec, errors="replace")
+    said = "\n".join(t for t in (text.strip(), complaint.strip()) if t)
+    ran = Ran(command, code, printed, text, said)
+    if accept is not None and code not in accept:
+        raise ran.failure()
+    return ran
 
 
 def run_quietly(command, env, timeout=120, check=True) -> str:
-    """Runs a command and returns what it printed on stdout; a failure, where `check` is set,
-    tells what it printed on both streams, since Windows console programs such as reg print
-    their errors on stdout. Files, not pipes: a server that Wine leaves running would hold a
-    pipe open."""
-    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as errors:
-        done = subprocess.run(command, env=env, timeout=timeout, stdin=subprocess.DEVNULL,
-                              stdout=out, stderr=errors)
-        out.seek(0)
-        errors.seek(0)
-        printed = out.read()
-        if check and done.returncode != 0:
-            said = console_text(printed + errors.read()).strip()[-500:]
-            raise Failure(f"{' '.join(map(str, command))} failed ({done.returncode}): {said}")
-        return console_text(printed)
+    """What a command printed on stdout; where `check` is set, a failure tells its code and its
+    words on both streams, since Windows console programs such as reg print their errors on
+    stdout."""
+    return run_command(command, env, timeout=timeout, accept=(0,) if check else None).out
 
 
 def end_wine_server(env):
     """Ends the server of env's prefix and waits until it is gone, so that the prefix's next
     command starts a server of its own instead of meeting one that is still going."""
-    subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
-    subprocess.run(["wineserver", "-w"], env=env, stderr=subprocess.DEVNULL, timeout=120)
+    run_command(["wineserver", "-k"], env, accept=None)  # fails where no server runs
+    run_command(["wineserver", "-w"], env, timeout=120)
 
 
 def end_process(process):
@@ -188,10 +230,9 @@ def x_property(env, window, name):
     """What xprop says of one property of an X window ("root" for the root window), after its
     name: "(WINDOW): window id # 0x200001", or "" where the window has no such property."""
     where = ["-root"] if window == "root" else ["-id", str(window)]
-    done = subprocess.run(["xprop", *where, name], env=env, capture_output=True, text=True,
-                          timeout=30)
-    said = done.stdout.strip()
-    return "" if done.returncode != 0 or "not found" in said or "no such atom" in said else (
+    done = run_command(["xprop", *where, name], env, timeout=30, accept=None)
+    said = done.out.strip()
+    return "" if done.code != 0 or "not found" in said or "no such atom" in said else (
         said.removeprefix(name))
 
 
@@ -349,19 +390,40 @@ Layout=
     def current(self):
         """The input method that is on where the keys go now ("keyboard-us", "pinyin"; "" when
         no program has the keys), or None while fcitx5 does not answer."""
-        done = subprocess.run(
+        done = run_command(
             ["dbus-send", "--session", "--print-reply", "--dest=org.fcitx.Fcitx5", "/controller",
-             "org.fcitx.Fcitx.Controller1.CurrentInputMethod"], env=self.env,
-            capture_output=True, text=True, timeout=30)
-        if done.returncode != 0:
+             "org.fcitx.Fcitx.Controller1.CurrentInputMethod"], self.env, timeout=30,
+            accept=None)
+        if done.code != 0:
             return None
-        _, _, value = done.stdout.partition('string "')
+        _, _, value = done.out.partition('string "')
         return value.partition('"')[0]
 
+    def contexts(self):
+        """fcitx5's input contexts (one for each X window of Wine's that takes keys), as
+        {id: whether it has the focus}."""
+        done = run_command(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.fcitx.Fcitx5", "/controller",
+             "org.fcitx.Fcitx.Controller1.DebugInfo"], self.env, timeout=30)
+        found = {}
+        for line in done.out.splitlines():
+            _, marked, rest = line.partition("IC [")
+            if marked:
+                found[rest.partition("]")[0]] = "focus:1" in rest
+        return found
+
+    def focused(self):
+        """The input context that has the focus, or None."""
+        return next((name for name, focus in self.contexts().items() if focus), None)
+
+    def state(self) -> str:
+        """What fcitx5 says of itself, for a report."""
+        return (f"fcitx5 has {self.current()!r} on, {len(self.contexts())} input context(s), "
+                f"the focused one: {self.focused()}")
+
     def serving_xim(self):
-        done = subprocess.run(["xprop", "-root", "XIM_SERVERS"], env=self.env,
-                              capture_output=True, text=True, timeout=30)
-        return "@server=fcitx" in done.stdout
+        return "@server=fcitx" in run_command(["xprop", "-root", "XIM_SERVERS"], self.env,
+                                               timeout=30).out
 
     def stop(self):
         end_process(self.process)
@@ -542,8 +604,7 @@ class Session:
 
     # -- real input --------------------------------------------------------------------------
     def xdotool(self, *args):
-        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=30,
-                       stdout=subprocess.DEVNULL)
+        run_command(["xdotool", *args], self.env, timeout=30)
 
     def x_window(self, name):
         """The first visible X window whose name contains `name`."""
@@ -553,9 +614,12 @@ class Session:
         """The visible X windows whose name contains `name`, as numbers: under a window manager
         only its clients, since a frame may bear its client's name (mutter's, drawn by a client
         of its own)."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                               env=self.env, capture_output=True, text=True).stdout.split()
-        windows = [int(w) for w in found]
+        # 1 where none is found, with nothing said.
+        found = run_command(["xdotool", "search", "--onlyvisible", "--name", name], self.env,
+                            timeout=30, accept=None)
+        if found.code not in (0, 1) or (found.code == 1 and found.said):
+            raise found.failure()
+        windows = [int(w) for w in found.out.split()]
         if self.window_manager:
             clients = set(self.x_clients())
             windows = [w for w in windows if w in clients]
@@ -575,9 +639,8 @@ class Session:
     def x_state(self, window):
         """The window manager's state of an X window (ICCCM WM_STATE): "Normal", "Iconic",
         "Withdrawn", or None where it has none."""
-        done = subprocess.run(["xprop", "-id", str(window), "WM_STATE"], env=self.env,
-                              capture_output=True, text=True, timeout=30)
-        for line in done.stdout.splitlines():
+        done = run_command(["xprop", "-id", window, "WM_STATE"], self.env, timeout=30)
+        for line in done.out.splitlines():
             _, found, state = line.partition("window state:")
             if found:
                 return state.strip()
@@ -585,9 +648,9 @@ class Session:
 
     def x_geometry(self, window):
         """An X window's rectangle (x, y, w, h) on the screen, as X has it now."""
-        done = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)],
-                              env=self.env, capture_output=True, text=True, timeout=30)
-        values = dict(line.split("=", 1) for line in done.stdout.split() if "=" in line)
+        done = run_command(["xdotool", "getwindowgeometry", "--shell", window], self.env,
+                           timeout=30)
+        values = dict(line.split("=", 1) for line in done.out.split() if "=" in line)
         return tuple(int(values.get(key, -1)) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def x_stacking(self):
@@ -595,9 +658,8 @@ class Session:
         list where one runs, else the root window's children."""
         if self.window_manager:
             return x_window_ids(x_property(self.env, "root", "_NET_CLIENT_LIST_STACKING"))
-        done = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
-                              capture_output=True, text=True, timeout=30)
-        top_first = [int(line.split()[0], 16) for line in done.stdout.splitlines()
+        done = run_command(["xwininfo", "-root", "-children"], self.env, timeout=30)
+        top_first = [int(line.split()[0], 16) for line in done.out.splitlines()
                      if line.strip().startswith("0x")]
         return top_first[::-1]
 
@@ -632,10 +694,11 @@ class Session:
 
     # -- settings of the prefix ------------------------------------------------------------
     def reg_query(self, key, value):
-        """A REG_SZ value of the prefix's registry, or None where there is none."""
-        done = subprocess.run(["wine", "reg", "query", key, "/v", value], env=self.env,
-                              capture_output=True, text=True, timeout=60)
-        for line in done.stdout.splitlines():
+        """A REG_SZ value of the prefix's registry, or None where the key has none. The whole
+        key is read, which must be there: reg answers 1 both for a value that is not there and
+        for a query that failed."""
+        done = run_command(["wine", "reg", "query", key], self.env)
+        for line in done.out.splitlines():
             words = line.split(None, 2)
             if len(words) == 3 and words[0] == value and words[1] == "REG_SZ":
                 return words[2]
@@ -644,8 +707,11 @@ class Session:
     def reg_set(self, key, value, data):
         """Sets (or, with data None, deletes) a REG_SZ value of the prefix's registry."""
         if data is None:
-            subprocess.run(["wine", "reg", "delete", key, "/v", value, "/f"], env=self.env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+            # 1 where the value is not there, as for a delete that failed.
+            done = run_command(["wine", "reg", "delete", key, "/v", value, "/f"], self.env,
+                               accept=None)
+            if self.reg_query(key, value) is not None:
+                raise done.failure()
         else:
             self._run("wine", "reg", "add", key, "/v", value, "/t", "REG_SZ", "/d", data, "/f")
 
@@ -657,10 +723,9 @@ class Session:
     def pixels(self, rect):
         """The screen area rect = (x, y, w, h) as rows of 0xRRGGBB values."""
         x, y, w, h = rect
-        data = subprocess.run(
-            ["import", "-display", self.env["DISPLAY"], "-window", "root", "-crop",
-             f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"], check=True, capture_output=True,
-            timeout=30).stdout
+        data = run_command(["import", "-display", self.env["DISPLAY"], "-window", "root", "-crop",
+                            f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"], self.env,
+                           timeout=30).raw
         check(len(data) == 3 * w * h, f"a screenshot of {w}x{h} pixels gave {len(data)} bytes")
         return [[(data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
                  for i in range(3 * w * row, 3 * w * (row + 1), 3)] for row in range(h)]
@@ -674,10 +739,10 @@ class Session:
         taken = []
 
         def take():
-            subprocess.run(["import", "-display", self.env["DISPLAY"], "-window", "root",
-                            str(shot)], check=True, timeout=30)
-            subprocess.run(["/usr/bin/convert", str(shot), "-crop", f"{w}x{h}+{x}+{y}",
-                            "+repage", "-strip", str(path)], check=True, timeout=30)
+            run_command(["import", "-display", self.env["DISPLAY"], "-window", "root", shot],
+                        self.env, timeout=30)
+            run_command(["/usr/bin/convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                         "-strip", path], self.env, timeout=30)
             taken.append(path.read_bytes())
             return len(taken) > 1 and taken[-1] == taken[-2]
         try:

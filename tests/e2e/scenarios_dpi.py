@@ -3,11 +3,12 @@ writes): the program, aware of the DPI, draws itself at it; its rectangles are s
 text stands whole in its control and is as sharp as the fonts are drawn, not a scaled picture;
 the answer box is drawn at that DPI too."""
 
+import math
 import subprocess
 from collections import Counter
 
-from harness import (SCRIPTS, Session, check, end_wine_server, expect_equal, run_quietly,
-                     wine_environment)
+from harness import (SCRIPTS, Session, check, end_wine_server, expect_equal, run_command,
+                     run_quietly, wine_environment, wine_major)
 import texts as T
 
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -76,7 +77,7 @@ def write_log_pixels(env, dpi):
     else:
         _wine(env, "reg", "add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD",
               "/d", str(dpi), "/f")
-    subprocess.run(["wineserver", "-w"], env=env, check=True, timeout=120)
+    run_command(["wineserver", "-w"], env, timeout=120)
 
 
 # -- reading the screen ---------------------------------------------------------------------------
@@ -237,8 +238,7 @@ def guess_case(cases):
 
 def group_dpi(cases):
     env = wine_environment(cases.args.prefix.resolve())
-    subprocess.run([str(SCRIPTS / "wine-prefix.sh")], env=env, check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+    run_quietly([SCRIPTS / "wine-prefix.sh"], env, timeout=300)
     before = read_log_pixels(env)  # put back at the end, for the groups that share the prefix
     print(f"      LogPixels before the group: {before}", flush=True)
     try:

@@ -5,7 +5,7 @@ import os
 import random
 import subprocess
 
-from harness import Failure, Program, check, end_process, expect_equal, poll
+from harness import Failure, Program, check, end_process, expect_equal, poll, run_command
 import scenarios_desktop as D
 import texts as T
 
@@ -88,9 +88,8 @@ def start_native_over(session, area):
 
 def x_active_window(session):
     """The window that the window manager has active (_NET_ACTIVE_WINDOW), or None."""
-    done = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], env=session.env,
-                          capture_output=True, text=True, timeout=30)
-    _, _, value = done.stdout.partition("#")
+    done = run_command(["xprop", "-root", "_NET_ACTIVE_WINDOW"], session.env, timeout=30)
+    _, _, value = done.out.partition("#")
     try:
         return int(value.split(",")[0], 16)
     except ValueError:
