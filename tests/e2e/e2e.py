@@ -18,6 +18,7 @@ import scenarios_desktop  # noqa: E402
 import scenarios_dpi  # noqa: E402
 import scenarios_input_method  # noqa: E402
 import scenarios_locale  # noqa: E402
+import scenarios_monitors  # noqa: E402
 import scenarios_planted  # noqa: E402
 import scenarios_play  # noqa: E402
 import scenarios_sequences  # noqa: E402
@@ -44,6 +45,7 @@ GROUPS = {
     "dpi": (scenarios_dpi.group_dpi, True),
     "accessibility": (scenarios_accessibility.group_accessibility, False),
     "input_method": (scenarios_input_method.group_input_method, True),
+    "monitors": (scenarios_monitors.group_monitors, True),
 }
 
 
