@@ -54,7 +54,8 @@ class Cases:
 
     def __init__(self, args):
         self.args, self.exe = args, args.exe
-        self.wine = wine_version()  # a case may fail under one Wine only: each failure names it
+        # A case may fail under one Wine or on one desktop only: each failure names both.
+        self.wine = wine_version() + (f" on {args.desktop}" if args.desktop else "")
         self.session = None
         self.failures = []
         self.game = None
@@ -85,6 +86,10 @@ def main():
     parser.add_argument("--prefix", required=True, type=Path)
     parser.add_argument("--neighbour", type=Path,
                         help="another program's window, for the groups that play beside one")
+    parser.add_argument("--desktop", choices=scenarios_desktop.DESKTOPS,
+                        help="where the groups that play beside a window manager run: a "
+                             "desktop's own window manager, plain X windows or Wine's virtual "
+                             "desktop")
     parser.add_argument("--out", type=Path, default=Path("e2e-out"),
                         help="where the pictures group saves its screenshots")
     parser.add_argument("--budget", type=int, default=300, help="seconds for the whole group")
@@ -111,7 +116,8 @@ def main():
         failures = run_with_budget(args.budget - 10, body)
     except (Failure, OutOfTime) as failure:
         traceback.print_exc()
-        print(f"FAIL  {args.group} (under {wine_version()}): {failure}", flush=True)
+        where = f" on {args.desktop}" if args.desktop else ""
+        print(f"FAIL  {args.group} (under {wine_version()}{where}): {failure}", flush=True)
         return 1
     if failures:
         print(f"{len(failures)} case(s) failed in group {args.group}", flush=True)

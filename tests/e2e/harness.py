@@ -186,6 +186,138 @@ def end_process(process):
             process.wait()
 
 
+def start_session_bus(env):
+    """A session bus of its own, as a desktop session starts one: its address and its PID."""
+    bus = run_quietly(["dbus-launch", "--sh-syntax"], env, timeout=30)
+    address, pid = None, None
+    for line in bus.splitlines():
+        name, _, value = line.partition("=")
+        value = value.split(";")[0].strip("'")
+        if name == "DBUS_SESSION_BUS_ADDRESS":
+            address = value
+        elif name == "DBUS_SESSION_BUS_PID":
+            pid = int(value)
+    check(address and pid, f"dbus-launch gave no session bus: {bus!r}")
+    return address, pid
+
+
+def end_session_bus(pid):
+    if pid:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+
+
+def x_property(env, window, name):
+    """What xprop says of one property of an X window ("root" for the root window), after its
+    name: "(WINDOW): window id # 0x200001", or "" where the window has no such property."""
+    where = ["-root"] if window == "root" else ["-id", str(window)]
+    done = subprocess.run(["xprop", *where, name], env=env, capture_output=True, text=True,
+                          timeout=30)
+    said = done.stdout.strip()
+    return "" if done.returncode != 0 or "not found" in said or "no such atom" in said else (
+        said.removeprefix(name))
+
+
+def x_window_ids(said):
+    """The window numbers of an xprop answer such as "(WINDOW): window id # 0x1, 0x2"."""
+    _, _, ids = said.partition("#")
+    return [int(w, 16) for w in ids.replace(",", " ").split() if w.startswith("0x")]
+
+
+class WindowManager:
+    """One desktop's own window manager on the session's display, started as that desktop's
+    session starts it, with a session bus of its own; its HOME is written afresh, so that no
+    setting of an earlier run (or of the machine's user) changes how it frames and focuses."""
+
+    # name: (command, what must be installed, the Debian packages that bring it, what the window
+    # manager sets on the root window once it has taken the display on: measured, each sets the
+    # last of these after _NET_SUPPORTING_WM_CHECK, up to 3 s later)
+    KINDS = {
+        "mutter": (["mutter", "--x11", "--replace"], ["mutter"], "mutter",
+                   ["_NET_SUPPORTING_WM_CHECK", "_NET_ACTIVE_WINDOW"]),
+        "kwin": (["kwin_x11", "--replace"], ["kwin_x11", "breeze"], "kwin-x11 kwin-style-breeze",
+                 ["_NET_SUPPORTING_WM_CHECK", "_NET_ACTIVE_WINDOW", "_NET_DESKTOP_GEOMETRY"]),
+        "xfwm4": (["xfwm4", "--compositor=off"], ["xfwm4"], "xfwm4",
+                  ["_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA"]),
+        "openbox": (["openbox", "--sm-disable"], ["openbox"], "openbox",
+                    ["_NET_SUPPORTING_WM_CHECK", "_OPENBOX_PID"]),
+    }
+
+    def __init__(self, kind, env: dict):
+        check(kind in self.KINDS, f"no window manager {kind!r}; there are {', '.join(self.KINDS)}")
+        self.kind = kind
+        self.home = Path(tempfile.mkdtemp(prefix=f"varobel-{kind}-"))
+        self.env = dict(env, HOME=str(self.home), XDG_CONFIG_HOME=str(self.home / ".config"),
+                        XDG_DATA_HOME=str(self.home / ".local/share"),
+                        XDG_CACHE_HOME=str(self.home / ".cache"),
+                        XDG_RUNTIME_DIR=str(self.home / "run"))
+        (self.home / "run").mkdir(mode=0o700)
+        self.bus_pid = None
+        self.process = None
+        self.log = self.home / "window-manager.log"
+
+    @staticmethod
+    def breeze_installed():
+        """KDE's Breeze frames, a plugin of KWin's (Qt 5 on Debian 12, Qt 6 on Debian 13):
+        without it KWin frames windows otherwise than a KDE player ever sees."""
+        plugins = Path("/usr/lib").glob("*/qt*/plugins/org.kde.kdecoration2/*breeze*")
+        return next(plugins, None) is not None
+
+    def missing(self):
+        command, needs, packages, _ = self.KINDS[self.kind]
+        gone = [n for n in needs if n != "breeze" and not shutil.which(n)]
+        if "breeze" in needs and not self.breeze_installed():
+            gone.append("the Breeze frames")
+        gone += [n for n in ("dbus-launch", "xprop") if not shutil.which(n)]
+        return gone, packages
+
+    def start(self):
+        gone, packages = self.missing()
+        check(not gone, f"not installed: {', '.join(gone)}, which the {self.kind} desktop needs "
+                        f"(Debian's {packages}; scripts/install-deps.sh installs them)")
+        address, self.bus_pid = start_session_bus(self.env)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        command = self.KINDS[self.kind][0]
+        with open(self.log, "wb") as log:
+            self.process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+                                            stdout=log, stderr=log, start_new_session=True)
+        seen = {}
+
+        def managing():
+            check(self.process.poll() is None,
+                  f"{command[0]} ended ({self.process.returncode}) before it managed the "
+                  f"display: {self.said()}")
+            for name in self.KINDS[self.kind][3]:
+                seen[name] = x_property(self.env, "root", name)
+            check_window = x_window_ids(seen["_NET_SUPPORTING_WM_CHECK"])
+            # The check window names the window manager that made it once it is in charge.
+            return all(seen.values()) and check_window and x_property(
+                self.env, check_window[0], "_NET_WM_NAME")
+        try:
+            poll(managing, f"{self.kind} to manage the display", timeout=30, interval=0.1)
+        except Failure as failure:
+            raise Failure(f"{failure}; the root window had {seen}; it said: "
+                          f"{self.said()}") from None
+
+    def said(self):
+        text = self.log.read_bytes().decode(errors="replace") if self.log.exists() else ""
+        return text.strip()[-400:] or "nothing"
+
+    def stop(self):
+        end_process(self.process)
+        if self.process:
+            # What it started in its own session (mutter's frames client) ends with it.
+            try:
+                os.killpg(self.process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        end_session_bus(self.bus_pid)
+        self.bus_pid = None
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
 class InputMethod:
     """A real input method on the session's display, as Linux players have it: fcitx5 with its
     pinyin engine and its full-width mode (Shift+Space), serving Wine through XIM. It has a
@@ -230,16 +362,7 @@ Layout=
             (self.home / name).parent.mkdir(parents=True, exist_ok=True)
             (self.home / name).write_text(text)
         (self.home / "run").mkdir(mode=0o700)
-        bus = run_quietly(["dbus-launch", "--sh-syntax"], self.env, timeout=30)
-        for line in bus.splitlines():
-            name, _, value = line.partition("=")
-            value = value.split(";")[0].strip("'")
-            if name == "DBUS_SESSION_BUS_ADDRESS":
-                self.env[name] = value
-            elif name == "DBUS_SESSION_BUS_PID":
-                self.bus_pid = int(value)
-        check(self.bus_pid and "DBUS_SESSION_BUS_ADDRESS" in self.env,
-              f"dbus-launch gave no session bus: {bus!r}")
+        self.env["DBUS_SESSION_BUS_ADDRESS"], self.bus_pid = start_session_bus(self.env)
         with open(self.home / "fcitx5.log", "wb") as log:
             self.process = subprocess.Popen(
                 ["fcitx5", "-D", "--disable=all", f"--enable={self.ADDONS}"], env=self.env,
@@ -266,12 +389,8 @@ Layout=
 
     def stop(self):
         end_process(self.process)
-        if self.bus_pid:
-            try:
-                os.kill(self.bus_pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            self.bus_pid = None
+        end_session_bus(self.bus_pid)
+        self.bus_pid = None
 
 
 class Probe:
@@ -346,13 +465,14 @@ class Session:
     persistent wineserver for our prefix and the probe. Use as a context manager."""
 
     def __init__(self, prefix: Path, probe_exe: Path, screen=(1920, 1080), virtual_desktop=True,
-                 window_manager=False, input_method=None, monitors=1):
+                 window_manager=None, input_method=None, monitors=1):
         self.prefix = Path(prefix).resolve()  # Wine wants an absolute prefix
         self.probe_exe = Path(probe_exe).resolve()
         self.screen = screen  # with two monitors, each one's size; the primary is the left one
         self.monitors = monitors  # 1 or, on plain X windows only, 2
         # Without a virtual desktop every window is an X window of its own, as on a player's
-        # Linux desktop; the window manager (openbox) then frames, focuses and minimises them.
+        # Linux desktop; the window manager, where one is named (a key of WindowManager.KINDS),
+        # then frames, focuses and minimises them.
         self.virtual_desktop = virtual_desktop
         self.window_manager = window_manager
         self.env = wine_environment(self.prefix)
@@ -362,7 +482,7 @@ class Session:
         self.input_method = None
         self.xvfb = None
         self.displays = []  # X servers of two monitors, ended in order
-        self.openbox = None
+        self.manager = None
         self.probe = None
         self.programs = []
         self.desktop_window = None
@@ -445,21 +565,17 @@ class Session:
         end_wine_server(self.env)
         if self.input_method:
             self.input_method.stop()
-        end_process(self.openbox)
+        if self.manager:
+            self.manager.stop()
         end_process(self.xvfb)
         for display in self.displays:
             end_process(display)
 
     def _start_window_manager(self):
-        self.openbox = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.env, stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-        def managing():
-            done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                  capture_output=True, text=True, timeout=30)
-            return "window id" in done.stdout
-        poll(managing, "openbox to manage the display", timeout=20, interval=0.1)
+        self.manager = WindowManager(self.window_manager, self.env)
+        self.manager.start()
+        # The desktop's programs share its session bus.
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.manager.env["DBUS_SESSION_BUS_ADDRESS"]
 
     # -- real input --------------------------------------------------------------------------
     def xdotool(self, *args):
@@ -471,10 +587,27 @@ class Session:
         return poll(lambda: self.x_windows(name), f"a visible X window named {name!r}")[0]
 
     def x_windows(self, name):
-        """The visible X windows whose name contains `name`, as numbers."""
+        """The visible X windows whose name contains `name`, as numbers: under a window manager
+        only its clients, since a frame may bear its client's name (mutter's, drawn by a client
+        of its own)."""
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
                                env=self.env, capture_output=True, text=True).stdout.split()
-        return [int(w) for w in found]
+        windows = [int(w) for w in found]
+        if self.window_manager:
+            clients = set(self.x_clients())
+            windows = [w for w in windows if w in clients]
+        return windows
+
+    def x_clients(self):
+        """The window manager's clients (_NET_CLIENT_LIST), in the order they were mapped."""
+        return x_window_ids(x_property(self.env, "root", "_NET_CLIENT_LIST"))
+
+    def x_frame_extents(self, window):
+        """How far the window manager's frame reaches beyond an X window on each side
+        (_NET_FRAME_EXTENTS: left, right, top, bottom), or None where it says nothing."""
+        values = x_property(self.env, window, "_NET_FRAME_EXTENTS").partition("=")[2]
+        numbers = [int(v) for v in values.replace(",", " ").split() if v.isdigit()]
+        return tuple(numbers) if len(numbers) == 4 else None
 
     def x_state(self, window):
         """The window manager's state of an X window (ICCCM WM_STATE): "Normal", "Iconic",
@@ -498,10 +631,7 @@ class Session:
         """The X windows as they are stacked, the bottom one first: the window manager's own
         list where one runs, else the root window's children."""
         if self.window_manager:
-            done = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"],
-                                  env=self.env, capture_output=True, text=True, timeout=30)
-            _, _, ids = done.stdout.partition("#")
-            return [int(w, 16) for w in ids.split(",") if w.strip()]
+            return x_window_ids(x_property(self.env, "root", "_NET_CLIENT_LIST_STACKING"))
         done = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
                               capture_output=True, text=True, timeout=30)
         top_first = [int(line.split()[0], 16) for line in done.stdout.splitlines()

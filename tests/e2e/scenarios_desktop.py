@@ -1,10 +1,16 @@
 """Scenarios on desktops that players have: beside another program's window, with and without
-Wine's virtual desktop, and under a real window manager (openbox)."""
+Wine's virtual desktop, and under each desktop's own window manager."""
 
 from pathlib import Path
 
-from harness import Failure, Program, Session, check, expect_equal, poll
+from harness import Failure, Program, Session, WindowManager, check, expect_equal, poll
 import texts as T
+
+# The desktops a group that plays beside a window manager is run on, one a run (--desktop):
+# each desktop's own window manager, plain X windows with none, and Wine's virtual desktop.
+WINDOW_MANAGERS = tuple(WindowManager.KINDS)
+DESKTOPS = WINDOW_MANAGERS + ("plain", "virtual")
+DESKTOP_NAMES = {"plain": "plain X windows", "virtual": "virtual desktop"}
 
 NEIGHBOUR = b"Neighbour"
 NEIGHBOUR_UNTOUCHED = b"Neighbour 0"  # it counts the keys that reach it in its caption
@@ -100,9 +106,17 @@ def minimise_and_restore(game, window, minimise, restore):
     return body
 
 
+def desktop_of(cases, choices):
+    desktop = cases.args.desktop
+    if desktop not in choices:
+        raise Failure(f"the group needs --desktop, one of {', '.join(choices)}; got {desktop!r}")
+    return desktop
+
+
 def group_window_manager(cases):
+    manager = desktop_of(cases, WINDOW_MANAGERS)
     with Session(windows_prefix(cases), cases.args.probe, virtual_desktop=False,
-                 window_manager=True) as session:
+                 window_manager=manager) as session:
         cases.session = session
         game = cases.fresh_game()
         window = session.x_window(T.CAPTION_PREFIX.decode())
@@ -157,24 +171,43 @@ def visible_point(area, hidden):
     raise Failure(f"no point of {area} is left uncovered by {hidden}")
 
 
+# How far a window manager's frame may reach beyond a window's rectangle as Wine reckons it:
+# a title up to 41 pixels high (Breeze; mutter's 37) where Wine's is some 22, and the invisible
+# borders by which Breeze resizes a window. A click meant for what lies beside a window keeps
+# that far from it.
+FRAME_REACH = {"left": 12, "top": 24, "right": 12, "bottom": 12}
+
+
+def seen_as(session, windows):
+    """The screen areas that windows with the rectangles `windows` cover, frames included."""
+    if not session.window_manager:
+        return list(windows)
+    r = FRAME_REACH
+    return [(x - r["left"], y - r["top"], w + r["left"] + r["right"], h + r["top"] + r["bottom"])
+            for x, y, w, h in windows]
+
+
 def client_area_point(game, *hidden):
-    """A point of the game's client area on none of its controls and in none of the rectangles
-    `hidden` (the box, and what lies over it)."""
+    """A point of the game's client area on none of its controls and in none of the windows'
+    rectangles `hidden` (the box, and what lies over it)."""
     info = game.info()
     client = (info["clientX"], info["clientY"], info["clientW"], info["clientH"])
     controls = [rect_of(c) for c in game.controls(fresh=True).values()]
-    return visible_point(client, controls + list(hidden))
+    return visible_point(client, controls + seen_as(game.session, hidden))
 
 
 def caption_point(game, *hidden):
+    """A point of the caption's title, away from the buttons at either end, which Wine's hit
+    test leaves out; a window manager's title bar is at least as high as Wine's caption."""
     caption = game.hit(HT_CAPTION)
     strip = (caption["left"], caption["top"], caption["right"] - caption["left"] + 1,
              caption["bottom"] - caption["top"] + 1)
-    return visible_point(strip, list(hidden))
+    return visible_point(strip, seen_as(game.session, hidden))
 
 
 def next_button_point(game, *hidden):
-    return visible_point(rect_of(game.controls(fresh=True)[T.NEXT_BUTTON]), list(hidden))
+    return visible_point(rect_of(game.controls(fresh=True)[T.NEXT_BUTTON]),
+                         seen_as(game.session, hidden))
 
 
 CLICKS_WHILE_WAITING = [("client area", client_area_point), ("caption", caption_point),
@@ -296,7 +329,8 @@ def cover_box_with_other_program(game, box, area=None):
                 raise
             # Wine 10 leaves the stacking of a framed window to the window manager: the player
             # brings the other program up by a click on a part of it that shows.
-            session.click(*visible_point(area or box, [box, rect_of(game.info())]))
+            session.click(*visible_point(area or box,
+                                         seen_as(session, [box, rect_of(game.info())])))
             poll(over_the_box_in_x, "the other program's X window over the box after a click "
                  "on it", timeout=5)
     return middle
@@ -357,18 +391,18 @@ def still_the_first_secret(game):
     expect_equal(game.end(), 0, "exit code")
 
 
-def for_each_box_desktop(cases, rounds):
-    """Runs rounds(cases, where) on each desktop that an answer box is tried on: openbox on
-    plain X windows, plain X windows alone, Wine's virtual desktop."""
-    for where, prefix, virtual, manager in [
-            ("openbox", windows_prefix(cases), False, True),
-            ("plain X windows", windows_prefix(cases), False, False),
-            ("virtual desktop", cases.args.prefix, True, False)]:
-        with Session(prefix, cases.args.probe, virtual_desktop=virtual,
-                     window_manager=manager) as session:
-            cases.session = session
-            rounds(cases, where)
+def on_box_desktop(cases, rounds):
+    """Runs rounds(cases, where) on the desktop of this run: a window manager on plain X
+    windows, plain X windows alone, or Wine's virtual desktop."""
+    desktop = desktop_of(cases, DESKTOPS)
+    virtual = desktop == "virtual"
+    manager = desktop if desktop in WINDOW_MANAGERS else None
+    prefix = cases.args.prefix if virtual else windows_prefix(cases)
+    with Session(prefix, cases.args.probe, virtual_desktop=virtual,
+                 window_manager=manager) as session:
+        cases.session = session
+        rounds(cases, DESKTOP_NAMES.get(desktop, desktop))
 
 
 def group_answer_in_reach(cases):
-    for_each_box_desktop(cases, answer_in_reach_rounds)
+    on_box_desktop(cases, answer_in_reach_rounds)

@@ -134,7 +134,7 @@ def monitors_prefix(cases):
 
 
 def group_monitors(cases):
-    for where, manager in [("openbox", True), ("plain X windows", False)]:
+    for where, manager in [("openbox", "openbox"), ("plain X windows", None)]:
         with Session(monitors_prefix(cases), cases.args.probe, screen=MONITOR, monitors=2,
                      virtual_desktop=False, window_manager=manager) as session:
             cases.session = session

@@ -14,9 +14,10 @@ import texts as T
 SEEDS = (20241, 20242)
 ROUNDS_PER_SEQUENCE = 6  # each a way away and a way back: 2 x 2 x 6 = 24 steps per desktop
 
-# Orders that failed once, kept as they were found. Each is a list of (way away, way back).
+# Orders that failed once, kept as they were found (the window manager's under openbox), each
+# a list of (way away, way back); played under every window manager.
 FIXED = {
-    "openbox": [
+    "window manager": [
         # As the player who reported it played: after a caption click, a click failed.
         [("activate other", "caption"), ("activate other", "client area"),
          ("activate other", "activate game"), ("activate other", "client area"),
@@ -42,7 +43,8 @@ def away_by_click(game, covered):
     other, *more = covered
     if not game.session.window_manager and not game.session.virtual_desktop:
         D.cover_box_with_other_program(game, box, other)
-    game.session.click(*D.visible_point(other, [box, D.rect_of(game.info()), *more]))
+    game.session.click(*D.visible_point(
+        other, D.seen_as(game.session, [box, D.rect_of(game.info()), *more])))
 
 
 def away_by_activation(game, _covered):
@@ -224,7 +226,8 @@ def sequence_rounds(cases, where):
     print(f"{where}: seeds {' '.join(map(str, seeds()))} (VAROBEL_SEQUENCE_SEEDS overrides)",
           flush=True)
 
-    for number, rounds in enumerate(FIXED[where], 1):
+    kind = "window manager" if session.window_manager else where
+    for number, rounds in enumerate(FIXED[kind], 1):
         steps = " / ".join(f"{a}, {b}" for a, b in rounds)
         cases.run(f"{where}: fixed order {number} ({steps}); closed by ok",
                   lambda rounds=rounds: play(cases.game, rounds, "ok"))
@@ -241,4 +244,4 @@ def sequence_rounds(cases, where):
 
 
 def group_answer_sequences(cases):
-    D.for_each_box_desktop(cases, sequence_rounds)
+    D.on_box_desktop(cases, sequence_rounds)
