@@ -107,13 +107,19 @@ copy_project() {
 }
 
 # The root is made under an exclusive lock and used under a shared one: runs of several
-# checkouts go on side by side, and none meets a root that is being made anew. A checkout's
-# own copy is one run's at a time.
+# checkouts go on side by side, and none meets a root that is being made anew. The recipe is
+# read under the shared lock first: the exclusive one waits for every run in the root to end,
+# which only a root to be made anew needs. A checkout's own copy is one run's at a time.
 mkdir -p "$(dirname "$root")"
 exec 8>"$root.lock" 9>"$root.$(basename "$copy").lock"
-flock 8
-[ "$(cat "$root/.varobel-recipe" 2>/dev/null)" = "$recipe" ] || make_root
+up_to_date() { [ "$(cat "$root/.varobel-recipe" 2>/dev/null)" = "$recipe" ]; }
 flock -s 8
+if ! up_to_date; then
+  flock -u 8
+  flock 8
+  up_to_date || make_root
+  flock -s 8
+fi
 flock 9
 say "the suite on Debian $release ($(cat "$root/etc/debian_version")), in $copy"
 in_root /bin/bash -c "cd $copy && exec \"\$@\"" command "${command[@]}"

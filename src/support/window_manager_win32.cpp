@@ -2,9 +2,25 @@
 
 namespace varobel {
 
-bool runsUnderWine() {
+namespace {
+
+using WineGetVersion = const char*(__cdecl*)();
+
+WineGetVersion wineGetVersion() {
   HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+  return ntdll != nullptr
+             ? reinterpret_cast<WineGetVersion>(
+                   reinterpret_cast<void*>(GetProcAddress(ntdll, "wine_get_version")))
+             : nullptr;
+}
+
+}  // namespace
+
+bool runsUnderWine() { return wineGetVersion() != nullptr; }
+
+const char* wineVersion() {
+  const WineGetVersion get = wineGetVersion();
+  return get != nullptr ? get() : nullptr;
 }
 
 void showWindowAnew(HWND window) {

@@ -9,6 +9,9 @@ namespace varobel {
 // True in a process that Wine runs.
 bool runsUnderWine();
 
+// Wine's version ("8.0", "10.0"), or nullptr on Windows.
+const char* wineVersion();
+
 // Under Wine, hides a visible, not minimised window and shows it again in place and on top:
 // a window manager gives the focus to a window that is mapped anew. Nothing on Windows, where
 // the window would only flicker.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/message_box_win32.h"
+#include "support/restore_step.h"
 #include "support/wide_text_win32.h"
 #include "support/window_manager_win32.h"
 #include "ui/accessibility_win32.h"
@@ -244,13 +245,35 @@ void placeChanged(const WINDOWPOS* place) {
   if ((place->flags & SWP_NOZORDER) == 0) tellMessageBoxWatch(BoxEvent::WaitingWindowRaised);
 }
 
-// Under a window manager Wine 10 keeps a minimised window active and has the window manager
-// restore it as SC_RESTORE; the window manager then gives the keyboard to none of Wine's
-// windows (Wine's own programs lose the keys the same way). A window shown anew is given it.
+// What the watch over the window's restore has seen; the program carries one window.
+RestoreWatchState restoreWatch;
+
+bool tellRestoreWatch(RestoreEvent event) {
+  const RestoreDecision d = decideRestore(restoreWatch, event, wineVersion());
+  restoreWatch = d.state;
+  return d.showAnew;
+}
+
+// Posted to the window to show it anew once the restore in hand, whose new size this is, is done.
+constexpr UINT showAnewMessage = WM_APP + 1;
+
+void sizeChanged(HWND hwnd, WPARAM wParam) {
+  const bool restored = wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED;
+  if (wParam == SIZE_MINIMIZED) tellRestoreWatch(RestoreEvent::Minimised);
+  if (restored && tellRestoreWatch(RestoreEvent::Restored)) {
+    PostMessageW(hwnd, showAnewMessage, 0, 0);
+  }
+  fireWindowEvent(hwnd, WindowEvent::Resized);
+}
+
+// Whether a window that comes back from minimised is shown anew, so that the window manager
+// gives it the keyboard, is support/restore_step.h's to say, by how it comes back and by Wine's
+// version.
 LRESULT systemCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  const bool restoring = (wParam & 0xFFF0) == SC_RESTORE && IsIconic(hwnd);
+  const bool anew = (wParam & 0xFFF0) == SC_RESTORE && IsIconic(hwnd) &&
+                    tellRestoreWatch(RestoreEvent::RestoreCommand);
   const LRESULT answer = DefWindowProcW(hwnd, WM_SYSCOMMAND, wParam, lParam);
-  if (restoring) showWindowAnew(hwnd);
+  if (anew) showWindowAnew(hwnd);
   return answer;
 }
 
@@ -272,7 +295,8 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE: return closeRequested(hwnd);
     case WM_QUERYENDSESSION: return endSessionQueried(hwnd, wParam, lParam);
     case WM_MOVE: fireWindowEvent(hwnd, WindowEvent::Moved); break;
-    case WM_SIZE: fireWindowEvent(hwnd, WindowEvent::Resized); break;
+    case WM_SIZE: sizeChanged(hwnd, wParam); break;
+    case showAnewMessage: showWindowAnew(hwnd); return 0;
     case WM_ACTIVATE: return activationChanged(hwnd, wParam);
     case WM_SETFOCUS: return focusReceived(hwnd, reinterpret_cast<HWND>(wParam));
     case WM_SYSCOMMAND: return systemCommand(hwnd, wParam, lParam);

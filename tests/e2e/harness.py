@@ -260,9 +260,10 @@ class WindowManager:
 
     @staticmethod
     def breeze_installed():
-        """KDE's Breeze frames, a plugin of KWin's (Qt 5 on Debian 12, Qt 6 on Debian 13):
-        without it KWin frames windows otherwise than a KDE player ever sees."""
-        plugins = Path("/usr/lib").glob("*/qt*/plugins/org.kde.kdecoration2/*breeze*")
+        """KDE's Breeze frames, a plugin of KWin's (KDecoration2 on Qt 5 on Debian 12,
+        KDecoration3 on Qt 6 on Debian 13): without it KWin frames windows otherwise than a KDE
+        player ever sees."""
+        plugins = Path("/usr/lib").glob("*/qt*/plugins/org.kde.kdecoration[0-9]/*breeze*")
         return next(plugins, None) is not None
 
     def missing(self):

@@ -1,6 +1,7 @@
 """Scenarios on desktops that players have: beside another program's window, with and without
 Wine's virtual desktop, and under each desktop's own window manager."""
 
+import time
 from pathlib import Path
 
 from harness import Failure, Program, Session, WindowManager, check, expect_equal, poll
@@ -113,34 +114,105 @@ def desktop_of(cases, choices):
     return desktop
 
 
+# A player's pace: a second between minimising the window and bringing it back, and between
+# that and the next key. Not a wait for a state; the cases wait for every state they can see.
+PLAYER_PAUSE = 1.0
+
+
+def game_window(session):
+    return session.x_window(T.CAPTION_PREFIX.decode())
+
+
+def restored_as_a_player(game, restore, then=None):
+    """Types 12, has the window manager minimise the window, pauses, brings the window back by
+    `restore`, pauses and types 3, as a player does: the 3 must reach the edit box. A case that
+    waited for the focus first would let the platform catch up in a way the player does not."""
+    def body():
+        session = game.session
+        window = game_window(session)
+        type_by_keys(game, "12")
+        session.xdotool("windowminimize", "--sync", window)
+        poll(lambda: game.info()["iconic"], "the window to be minimised", timeout=5)
+        time.sleep(PLAYER_PAUSE)
+        restore(window)
+        time.sleep(PLAYER_PAUSE)
+        session.type("3")
+        try:
+            game.wait_edit_text(b"123")
+        except Failure as failure:
+            info = game.info()
+            raise Failure(f"{failure}; the window manager has the window "
+                          f"{session.x_state(window) or 'without WM_STATE'}, Win32 has it "
+                          f"{'minimised' if info['iconic'] else 'not minimised'} at "
+                          f"({info['x']}, {info['y']})") from None
+        if then:
+            then()
+        else:
+            session.key("shift+Tab")
+            game.wait_focus(T.GUESS_BUTTON)
+    return body
+
+
+def keys_back_after_an_answer(game):
+    """A guess after the restore: its box closed by Enter gives the keys back to the game."""
+    game.click_control(T.GUESS_BUTTON)
+    expect_equal(T.describe(game.answer()), T.describe(T.OUT_OF_RANGE), "answer to 123")
+    game.dismiss("enter")
+    type_by_keys(game, "12")
+    game.session.key("shift+Tab")
+    game.wait_focus(T.GUESS_BUTTON)
+
+
+def closed_by_the_window_manager(game):
+    """Alt+F4, the window manager's own close on each of these desktops."""
+    session = game.session
+    session.xdotool("windowactivate", "--sync", game_window(session))
+    session.key("alt+F4")
+    expect_equal(game.exit_code(), 0, "exit code")
+
+
 def group_window_manager(cases):
     manager = desktop_of(cases, WINDOW_MANAGERS)
     with Session(windows_prefix(cases), cases.args.probe, virtual_desktop=False,
                  window_manager=manager) as session:
         cases.session = session
-        game = cases.fresh_game()
-        window = session.x_window(T.CAPTION_PREFIX.decode())
+        cases.fresh_game()
+        activate = lambda window: session.xdotool("windowactivate", "--sync", window)  # noqa
 
+        # Each case plays the game that the one before left; after a failure, a fresh one.
+        def by_the_window_manager():
+            window = game_window(session)
+            minimise_and_restore(
+                cases.game, window,
+                lambda: session.xdotool("windowminimize", "--sync", window),
+                lambda: activate(window))()
         cases.run("minimised and restored by the window manager, the edit box keeps the focus",
-                  minimise_and_restore(
-                      game, window, lambda: session.xdotool("windowminimize", "--sync", window),
-                      lambda: session.xdotool("windowactivate", "--sync", window)),
-                  fresh_after_failure=False)
+                  by_the_window_manager)
         for name, command in [("SW_MINIMIZE", SW_MINIMIZE),
                               ("SW_SHOWMINIMIZED", SW_SHOWMINIMIZED),
                               ("SW_SHOWMINNOACTIVE", SW_SHOWMINNOACTIVE)]:
             cases.run(f"ShowWindow {name} and SW_RESTORE from another program: the edit box "
                       "keeps the focus",
-                      minimise_and_restore(game, window, lambda c=command: game.ask("show", c),
-                                           lambda: game.ask("show", SW_RESTORE)),
-                      fresh_after_failure=False)
-
-        def closed_by_the_window_manager():
-            session.xdotool("windowactivate", "--sync", window)
-            session.key("alt+F4")
-            expect_equal(game.exit_code(), 0, "exit code")
-        cases.run("Alt+F4 through the window manager ends the game with exit code 0",
-                  closed_by_the_window_manager, fresh_after_failure=False)
+                      lambda c=command: minimise_and_restore(
+                          cases.game, game_window(session),
+                          lambda: cases.game.ask("show", c),
+                          lambda: cases.game.ask("show", SW_RESTORE))())
+        cases.run("as a player: minimised by the window manager, restored by its activation "
+                  "(a taskbar's, Alt+Tab's), 3 typed a second later reaches the edit box",
+                  lambda: restored_as_a_player(cases.game, activate)())
+        cases.run("as a player: minimised by the window manager, restored by another program's "
+                  "ShowWindow SW_RESTORE, the next key reaches the edit box; a box then closed "
+                  "by Enter gives the keys back",
+                  lambda: restored_as_a_player(
+                      cases.game, lambda _: cases.game.ask("show", SW_RESTORE),
+                      then=lambda: keys_back_after_an_answer(cases.game))())
+        cases.run("as a player: restored by the window manager's activation, a box then closed "
+                  "by Enter gives the keys back; Alt+F4 through the window manager ends the "
+                  "game with exit code 0",
+                  lambda: restored_as_a_player(
+                      cases.game, activate,
+                      then=lambda: (keys_back_after_an_answer(cases.game),
+                                    closed_by_the_window_manager(cases.game)))())
 
 
 # -- the answer box in reach --------------------------------------------------------------------
