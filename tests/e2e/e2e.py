@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end scenarios of varobel.exe, one group per run: `e2e.py GROUP --exe ... --probe ...`.
-Each case of a group is reported as ok or FAIL; the run fails when any case failed."""
+Each case of a group is reported as ok, FAIL or skip (with why it cannot be tried on this
+platform); the run fails when any case failed."""
 
 import argparse
 import sys
@@ -65,6 +66,10 @@ class Cases:
             self.game.program.kill()
         self.game = Game(self.session, exe or self.exe, cwd=cwd, locale=locale, env=env)
         return self.game
+
+    def skip(self, name, why):
+        """A case that this platform cannot play, said plainly, never counted as passed."""
+        print(f"skip  {name} (under {self.wine}): {why}", flush=True)
 
     def run(self, name, body, fresh_after_failure=True):
         started = time.monotonic()

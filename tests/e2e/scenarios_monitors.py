@@ -19,6 +19,31 @@ def monitors_seen(session):
     return sorted(((m["x"], m["y"], m["w"], m["h"]) for m in found))
 
 
+def x_heads(session):
+    """The monitors as the X server's Xinerama lays them out, left to right."""
+    done = subprocess.run(["xdpyinfo", "-ext", "XINERAMA"], env=session.env,
+                          capture_output=True, text=True, timeout=30)
+    heads = []
+    for line in done.stdout.splitlines():
+        _, found, head = line.strip().partition(": ")
+        if found and line.strip().startswith("head #"):
+            size, _, corner = head.partition(" @ ")
+            (w, h), (x, y) = size.split("x"), corner.split(",")
+            heads.append((int(x), int(y), int(w), int(h)))
+    return sorted(heads)
+
+
+def monitors_laid_on_one_another(session):
+    """Where X has the monitors side by side and Wine shows as many, all at one corner (Wine 10
+    reading them from Xinerama): what is seen, else None."""
+    heads, seen = x_heads(session), monitors_seen(session)
+    corners = {(x, y) for x, y, _, _ in seen}
+    if len(heads) > 1 and len(seen) == len(heads) and len(corners) == 1 and \
+            len({(x, y) for x, y, _, _ in heads}) == len(heads):
+        return f"X lays them out as {heads}, Wine shows {seen}"
+    return None
+
+
 def open_box(game):
     """A guess of 5 opens the answer box; returns its rectangle."""
     D.type_by_keys(game, "5")
@@ -73,6 +98,13 @@ def move_to_second_monitor(game, window):
 
 def monitor_rounds(cases, where):
     session = cases.session
+    overlaid = monitors_laid_on_one_another(session)
+    if overlaid:
+        # Nothing of the game's can be tried on monitors that all lie at one place.
+        cases.skip(f"{where}: two monitors side by side",
+                   f"this Wine shows the two monitors on one another ({overlaid}): "
+                   "nothing of the monitors can be tried under it")
+        return
     game = cases.fresh_game()
     window = session.x_window(T.CAPTION_PREFIX.decode())
     seen = {}
