@@ -7,9 +7,9 @@ packages=(
   cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev clang
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   wine wine64 fonts-wine xvfb xdotool x11-utils openbox imagemagick fonts-wqy-microhei locales
-  python3 libxml2-utils unzip
+  python3 libxml2-utils unzip git
   fcitx5 fcitx5-chinese-addons fcitx5-module-fullwidth dbus-x11
-  mutter kwin-x11 kwin-style-breeze xfwm4 stress-ng
+  mutter kwin-x11 kwin-style-breeze xfwm4 stress-ng xserver-xephyr
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }

@@ -1,7 +1,10 @@
-// The watch over an open answer box: the box has no owner, so nothing of the platform's keeps it
-// above the window that waits for it while the player goes to other programs and comes back,
-// or hands that window the keyboard when it closes. What the watch does, as it hears of each
-// thing, is decided here; the platform layer only hears and acts.
+// The watch over an open answer box. On Windows the box has no owner, so nothing of the
+// platform's keeps it above the window that waits for it while the player goes to other
+// programs and comes back, or hands that window the keyboard when it closes. Under Wine the box
+// is owned by that window, and a window manager keeps it above the window; without one (plain X
+// windows, Wine's virtual desktop) a click on the window still raises nothing by itself. What
+// the watch does, as it hears of each thing, is decided here; the platform layer only hears and
+// acts.
 #pragma once
 
 namespace varobel {

@@ -8,6 +8,10 @@ std::uint32_t messageBoxStyle(std::uint32_t buttons) {
   return (buttons & mbSystemModal) != 0 ? buttons : buttons | mbTaskModal;
 }
 
+bool messageBoxOwned(std::uint32_t style, bool underWine) {
+  return underWine && (style & mbSystemModal) == 0;
+}
+
 const char* messageBoxCaption(std::optional<const char*> title) {
   return title ? *title : constantText(TextId::defaultCaption);
 }

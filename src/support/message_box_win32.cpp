@@ -4,6 +4,7 @@
 #include "support/message_box_win32.h"
 #include "support/wide_text_win32.h"
 #include "support/window_manager_win32.h"
+#include "ui/placement.h"
 
 namespace varobel {
 namespace {
@@ -22,9 +23,9 @@ bool isDialog(HWND window) {
 // The box disables the thread's windows and enables them again only after it has gone, so as
 // it hides the platform activates the next enabled window: another program's, when one is on
 // the desktop. The window that was active is enabled the moment the box starts to hide. The box
-// is found as it is activated and subclassed for as long as it lives: a hook on every message
-// would slow each box down. One box at a time: the boxes are modal. What to do as each thing is
-// heard is decideBoxWatch's.
+// is found as it is made and subclassed for as long as it lives: a hook on every message would
+// slow each box down. One box at a time: the boxes are modal. What to do as each thing is heard
+// is decideBoxWatch's.
 struct BoxWatch {
   HWND waiting = nullptr;  // the window that was active and enabled before the box
   HWND box = nullptr;
@@ -41,6 +42,37 @@ void raiseToTop(HWND window) {
   constexpr UINT keepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
   SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, keepPlace);
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, keepPlace);
+}
+
+// Wine maps an owned window as transient for its owner, and a window manager keeps a transient
+// above its parent: mutter raised the window over an ownerless box on a click on its caption
+// and told the program nothing. On Windows the box keeps no owner; the watch keeps it in reach.
+HWND boxOwner(std::uint32_t style, HWND waiting) {
+  return messageBoxOwned(style, runsUnderWine()) ? waiting : nullptr;
+}
+
+// The platform centres the box on the primary monitor (Wine 8 wherever its window is): it goes
+// to the same place on the monitor of the window that waits for it, before it is first shown.
+void placeOnMonitorOf(HWND box, HWND waiting) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  RECT at{};
+  if (waiting == nullptr || !GetWindowRect(box, &at) ||
+      !GetMonitorInfoW(MonitorFromWindow(waiting, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    return;
+  }
+  const RECT& work = monitor.rcWork;
+  const ScreenPoint corner = centredIn({work.left, work.top, work.right, work.bottom},
+                                       at.right - at.left, at.bottom - at.top);
+  SetWindowPos(box, nullptr, corner.left, corner.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The box has its size and the platform's place once its own WM_INITDIALOG is done.
+LRESULT initialised(HWND box, WNDPROC own, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CallWindowProcW(own, box, WM_INITDIALOG, wParam, lParam);
+  placeOnMonitorOf(box, watch.waiting);
+  return result;
 }
 
 // `box` is null once the box has gone.
@@ -68,6 +100,7 @@ void hear(BoxEvent event) {
 LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   const WNDPROC own = watch.boxOwn;
   switch (message) {
+    case WM_INITDIALOG: return initialised(box, own, wParam, lParam);
     case WM_WINDOWPOSCHANGING:
       if (watch.waiting != nullptr &&
           (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW) != 0) {
@@ -94,11 +127,11 @@ LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
 }
 
 LRESULT CALLBACK findBox(int code, WPARAM wParam, LPARAM lParam) {
-  HWND activated = reinterpret_cast<HWND>(wParam);
-  if (code == HCBT_ACTIVATE && watch.boxOwn == nullptr && isDialog(activated)) {
-    watch.box = activated;
-    watch.boxOwn = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        activated, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watchedBoxProc)));
+  HWND made = reinterpret_cast<HWND>(wParam);
+  if (code == HCBT_CREATEWND && watch.boxOwn == nullptr && isDialog(made)) {
+    watch.box = made;
+    watch.boxOwn = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(made, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watchedBoxProc)));
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -119,7 +152,9 @@ MessageBoxResult showMessageBox(const char* message, std::uint32_t buttons,
   watch = BoxWatch{};
   watch.waiting = active != nullptr && IsWindowEnabled(active) ? active : nullptr;
   HHOOK hook = SetWindowsHookExW(WH_CBT, findBox, nullptr, GetCurrentThreadId());
-  const int answer = MessageBoxW(nullptr, text.get(), caption.get(), messageBoxStyle(buttons));
+  const std::uint32_t style = messageBoxStyle(buttons);
+  const int answer =
+      MessageBoxW(boxOwner(style, watch.waiting), text.get(), caption.get(), style);
   if (hook != nullptr) UnhookWindowsHookEx(hook);
   const BoxDecision closed = decideBoxWatch(watch.state, BoxEvent::BoxClosed);
   watch = BoxWatch{};

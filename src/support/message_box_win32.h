@@ -1,5 +1,5 @@
-// What the window layer may ask of an answer box while it is open: the box has no owner, so
-// nothing of the platform's keeps it above the window that waits for it.
+// What the window layer may ask of an answer box while it is open: on Windows the box has no
+// owner, so nothing of the platform's keeps it above the window that waits for it.
 #pragma once
 
 #include "support/box_watch.h"

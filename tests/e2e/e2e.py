@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end scenarios of varobel.exe, one group per run: `e2e.py GROUP --exe ... --probe ...`.
-Each case of a group is reported as ok or FAIL; the run fails when any case failed."""
+Each case of a group is reported as ok, FAIL or skip (with why it cannot be tried on this
+platform); the run fails when any case failed."""
 
 import argparse
 import sys
@@ -19,6 +20,7 @@ import scenarios_desktop  # noqa: E402
 import scenarios_dpi  # noqa: E402
 import scenarios_input_method  # noqa: E402
 import scenarios_locale  # noqa: E402
+import scenarios_monitors  # noqa: E402
 import scenarios_planted  # noqa: E402
 import scenarios_play  # noqa: E402
 import scenarios_sequences  # noqa: E402
@@ -59,6 +61,7 @@ GROUPS = {
     "dpi": (scenarios_dpi.group_dpi, True),
     "accessibility": (scenarios_accessibility.group_accessibility, False),
     "input_method": (scenarios_input_method.group_input_method, True),
+    "monitors": (scenarios_monitors.group_monitors, True),
 }
 
 
@@ -78,6 +81,10 @@ class Cases:
             self.game.program.kill()
         self.game = Game(self.session, exe or self.exe, cwd=cwd, locale=locale, env=env)
         return self.game
+
+    def skip(self, name, why):
+        """A case that this platform cannot play, said plainly, never counted as passed."""
+        print(f"skip  {name} (under {self.wine}): {why}", flush=True)
 
     def run(self, name, body, fresh_after_failure=True):
         started = time.monotonic()

@@ -120,6 +120,31 @@ def start_xvfb(screen):
     return xvfb, f":{number}"
 
 
+def start_two_monitors(screen):
+    """Two monitors of the given size side by side on a free display: Xephyr's two screens,
+    joined by Xinerama, in an Xvfb of their size (Xvfb's own screens all lie at 0,0). Wine is
+    to read the monitors from Xinerama (X11 Driver UseXRandR=N): Xephyr's RandR shows only the
+    first. The processes (Xephyr first) and Xephyr's DISPLAY value."""
+    check(shutil.which("Xephyr"), "not installed: Xephyr, which two monitors need "
+                                  "(scripts/install-deps.sh installs it)")
+    width, height = screen
+    host, host_display = start_xvfb((2 * width, height))
+    read_end, write_end = os.pipe()
+    nested = subprocess.Popen(
+        ["Xephyr", "-displayfd", str(write_end), "+xinerama", "-screen", f"{width}x{height}x24",
+         "-origin", f"{width},0", "-screen", f"{width}x{height}x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), env=dict(os.environ, DISPLAY=host_display),
+        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display_fd:
+        number = display_fd.readline().strip()
+    if not number:
+        end_process(nested)
+        end_process(host)
+        raise Failure("Xephyr did not report its display")
+    return [nested, host], f":{number}"
+
+
 # The code page in which a Windows console program writes where its output is not a console:
 # the OEM code page of the Unix locale that Wine takes it from (936 under zh_CN).
 CONSOLE_CODECS = {"zh_CN": "gbk", "zh_SG": "gbk", "zh_TW": "cp950", "zh_HK": "cp950",
@@ -503,10 +528,11 @@ class Session:
     persistent wineserver for our prefix and the probe. Use as a context manager."""
 
     def __init__(self, prefix: Path, probe_exe: Path, screen=(1920, 1080), virtual_desktop=True,
-                 window_manager=None, input_method=None):
+                 window_manager=None, input_method=None, monitors=1):
         self.prefix = Path(prefix).resolve()  # Wine wants an absolute prefix
         self.probe_exe = Path(probe_exe).resolve()
-        self.screen = screen
+        self.screen = screen  # with two monitors, each one's size; the primary is the left one
+        self.monitors = monitors  # 1 or, on plain X windows only, 2
         # Without a virtual desktop every window is an X window of its own, as on a player's
         # Linux desktop; the window manager, where one is named (a key of WindowManager.KINDS),
         # then frames, focuses and minimises them.
@@ -518,6 +544,7 @@ class Session:
         self.input_method_home = input_method
         self.input_method = None
         self.xvfb = None
+        self.displays = []  # X servers of two monitors, ended in order
         self.manager = None
         self.probe = None
         self.programs = []
@@ -555,7 +582,10 @@ class Session:
               f"wineserver -p failed ({done.returncode}): {self._server_said()}")
 
     def _start(self):
-        self.xvfb, self.env["DISPLAY"] = start_xvfb(self.screen)
+        if self.monitors == 2:
+            self.displays, self.env["DISPLAY"] = start_two_monitors(self.screen)
+        else:
+            self.xvfb, self.env["DISPLAY"] = start_xvfb(self.screen)
         if self.window_manager:
             self._start_window_manager()
         if self.input_method_home:
@@ -579,6 +609,12 @@ class Session:
             end_wine_server(self.env)
         else:
             self._run(str(SCRIPTS / "wine-prefix.sh"), "--no-desktop", timeout=300)
+            if self.monitors == 2:
+                # Read as Wine's desktop process starts: the server is ended after it is written.
+                self._start_server()
+                self._run("wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v",
+                          "UseXRandR", "/t", "REG_SZ", "/d", "N", "/f")
+                end_wine_server(self.env)
         self._start_server()
         self._run("wine", "cmd", "/c", "exit")
         self.probe = Probe(self, self.probe_exe)
@@ -595,6 +631,8 @@ class Session:
         if self.manager:
             self.manager.stop()
         end_process(self.xvfb)
+        for display in self.displays:
+            end_process(display)
 
     def _start_window_manager(self):
         self.manager = WindowManager(self.window_manager, self.env)

@@ -504,6 +504,28 @@ std::string cmdScreen(const Args&) {
       .str();
 }
 
+BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+  const RECT& m = info.rcMonitor;
+  const RECT& w = info.rcWork;
+  JsonLine line;
+  line.number("x", m.left).number("y", m.top).number("w", m.right - m.left);
+  line.number("h", m.bottom - m.top).number("workX", w.left).number("workY", w.top);
+  line.number("workW", w.right - w.left).number("workH", w.bottom - w.top);
+  line.flag("primary", (info.dwFlags & MONITORINFOF_PRIMARY) != 0);
+  reinterpret_cast<JsonArray*>(list)->add(line.str());
+  return TRUE;
+}
+
+// monitors: the monitors as the platform shows them, each with its work area.
+std::string cmdMonitors(const Args&) {
+  JsonArray monitors;
+  EnumDisplayMonitors(nullptr, nullptr, addMonitor, reinterpret_cast<LPARAM>(&monitors));
+  return JsonLine().raw("monitors", monitors.str()).str();
+}
+
 std::string cmdInfo(const Args&) { return windowInfo(); }
 
 // loaded MODULE: whether a module of that file name (any case) is in the target's process.
@@ -599,6 +621,7 @@ const Command commands[] = {
     {"show", 1, true, cmdShow},        {"other", 1, false, cmdOther},
     {"stack", 0, false, cmdStack},     {"place", 5, false, cmdPlace},
     {"loaded", 1, true, cmdLoaded},    {"acc", 1, true, cmdAcc},
+    {"monitors", 0, false, cmdMonitors},
 };
 
 std::string run(const std::string& line) {

@@ -23,6 +23,24 @@ TEST(MessageBoxStyle, IsTaskModalUnlessSystemModalIsAsked) {
   for (const Case& c : cases) EXPECT_EQ(messageBoxStyle(c.buttons), c.style) << c.buttons;
 }
 
+TEST(MessageBoxOwned, OnlyATaskModalBoxUnderWine) {
+  struct Case {
+    std::uint32_t style;
+    bool underWine, owned;
+  } const cases[] = {
+      {0x2000, true, true},    // the answers under Wine
+      {0x2004, true, true},    // Yes and No
+      {0x0000, true, true},    // application-modal, as the platform has it without a flag
+      {0x1000, true, false},   // system-modal: disables nothing, so no owner to disable
+      {0x3000, true, false},   // both flags: system-modal wins, as for the platform
+      {0x2000, false, false},  // Windows: never
+      {0x1000, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(messageBoxOwned(c.style, c.underWine), c.owned) << c.style << " " << c.underWine;
+  }
+}
+
 TEST(MessageBoxResult, MapsTheButtonsInOrderAndAnythingElseToOk) {
   struct Case {
     int platform;

@@ -1,8 +1,11 @@
-// The answer box while the main window waits for it: a click on the window brings the box back
-// on top as the foreground window, a raise of the window puts the box back above it, and a
-// pointer that only passes over the window changes nothing.
+// The answer box while the main window waits for it: owned by that window under Wine, where a
+// window manager then keeps it above the window, without owner on Windows. A click on the window
+// brings the box back on top of another window laid over it, as the foreground window; a raise
+// of the window leaves the box above it; a pointer that only passes over the window changes
+// nothing.
 #include "box_watch.h"
 #include "support/message_box.h"
+#include "support/window_manager_win32.h"
 #include "window_test_support.h"
 
 namespace varobel {
@@ -16,9 +19,15 @@ bool isAbove(HWND upper, HWND lower) {
   return false;
 }
 
-// The box laid under the waiting window, as a window manager that raises the window does.
-void layUnder(HWND box) {
-  SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+// Another window over the box, as another program's that the player went to.
+HWND coverWithWindow(HWND box) {
+  RECT at{};
+  GetWindowRect(box, &at);
+  HWND cover = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, at.left, at.top, at.right - at.left,
+                               at.bottom - at.top, nullptr, nullptr, nullptr, nullptr);
+  SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  return cover;
 }
 
 // What the disabled window is told of the mouse: the hit test HTERROR and the mouse message.
@@ -28,8 +37,9 @@ void tellCursor(HWND window, UINT mouse) {
 }
 
 struct Seen {
-  bool laidUnder = false;
-  bool underAfterHover = false;
+  HWND owner = nullptr;
+  bool covered = false;
+  bool coveredAfterHover = false;
   bool aboveAfterClick = false;
   bool foregroundAfterClick = false;
   bool aboveAfterRaise = false;
@@ -38,15 +48,17 @@ Seen seen;
 HWND waiting = nullptr;
 
 void readBox(HWND box) {
-  layUnder(box);
-  seen.laidUnder = isAbove(waiting, box);
+  seen.owner = GetWindow(box, GW_OWNER);
+  HWND cover = coverWithWindow(box);
+  seen.covered = isAbove(cover, box);
   tellCursor(waiting, WM_MOUSEMOVE);
-  seen.underAfterHover = isAbove(waiting, box);
+  seen.coveredAfterHover = isAbove(cover, box);
 
   SetForegroundWindow(GetDesktopWindow());
   tellCursor(waiting, WM_LBUTTONDOWN);
-  seen.aboveAfterClick = isAbove(box, waiting);
+  seen.aboveAfterClick = isAbove(box, cover) && isAbove(box, waiting);
   seen.foregroundAfterClick = GetForegroundWindow() == box;
+  DestroyWindow(cover);
 
   // Another program raises the window over the box that now stands above it.
   SetWindowPos(waiting, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -80,8 +92,9 @@ class AnswerBox : public LiveWindowTest {
 
 TEST_F(AnswerBox, AClickOnTheWaitingWindowOrARaiseOfItPutsTheBoxBackOnTop) {
   EXPECT_EQ(showMessageBox("m", 0, "t"), 0);
-  ASSERT_TRUE(seen.laidUnder) << "the box could not be laid under the window";
-  EXPECT_TRUE(seen.underAfterHover) << "a pointer passing over the window raised the box";
+  EXPECT_EQ(seen.owner, runsUnderWine() ? waiting : nullptr) << "the box's owner";
+  ASSERT_TRUE(seen.covered) << "the box could not be covered by another window";
+  EXPECT_TRUE(seen.coveredAfterHover) << "a pointer passing over the window raised the box";
   EXPECT_TRUE(seen.aboveAfterClick);
   EXPECT_TRUE(seen.foregroundAfterClick);
   EXPECT_TRUE(seen.aboveAfterRaise);

@@ -8,6 +8,7 @@
 
 #include "box_watch.h"
 #include "support/message_box.h"
+#include "support/window_manager_win32.h"
 
 namespace varobel {
 namespace {
@@ -19,7 +20,7 @@ struct SeenBox {
   bool hasOk = false, hasYes = false, hasNo = false;
   bool icon = false;
   bool topmost = false;
-  bool ownerless = false;
+  HWND owner = nullptr;
   bool otherWindowEnabled = true;
 };
 
@@ -54,7 +55,7 @@ void readBox(HWND box) {
   seen.hasNo = hasVisibleChild(box, IDNO);
   EnumChildWindows(box, findIcon, reinterpret_cast<LPARAM>(&seen.icon));
   seen.topmost = (GetWindowLongPtrA(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-  seen.ownerless = GetWindow(box, GW_OWNER) == nullptr;
+  seen.owner = GetWindow(box, GW_OWNER);
   seen.otherWindowEnabled = IsWindowEnabled(otherWindow) != FALSE;
   PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(answer), 0);
 }
@@ -97,8 +98,9 @@ TEST_F(ShowMessageBox, TheAnswerBoxIsTaskModalWithOneOkButtonAndNoIcon) {
   EXPECT_TRUE(seen.hasOk);
   EXPECT_FALSE(seen.hasYes || seen.hasNo);
   EXPECT_FALSE(seen.icon);
-  EXPECT_TRUE(seen.ownerless);
-  EXPECT_FALSE(seen.otherWindowEnabled);  // the thread's windows wait for the box
+  // Under Wine owned by the window that waits, which a window manager then keeps it above.
+  EXPECT_EQ(seen.owner, runsUnderWine() ? otherWindow : nullptr);
+  EXPECT_FALSE(seen.otherWindowEnabled);  // the window waits for the box
   EXPECT_TRUE(IsWindowEnabled(otherWindow));
   // The window that was active before the box takes the keys again.
   EXPECT_EQ(GetActiveWindow(), otherWindow);
@@ -125,6 +127,7 @@ TEST_F(ShowMessageBox, YesAndNoComeBackAsFiveAndSix) {
 TEST_F(ShowMessageBox, ASystemModalBoxStaysOnTopAndDisablesNothing) {
   EXPECT_EQ(showMessageBox("s", 0x1000, "t"), 0);
   EXPECT_TRUE(seen.topmost);
+  EXPECT_EQ(seen.owner, nullptr);
   EXPECT_TRUE(seen.otherWindowEnabled);
 }
 
