@@ -264,8 +264,8 @@ void clickedWhileDisabled(LPARAM lParam) {
   }
 }
 
-// The box has no owner, so whatever raises the window lays it over its own box: the box goes
-// back on top.
+// Where the box has no owner (on Windows), whatever raises the window lays it over its own box:
+// the box goes back on top.
 void placeChanged(const WINDOWPOS* place) {
   if ((place->flags & SWP_NOZORDER) == 0) tellMessageBoxWatch(BoxEvent::WaitingWindowRaised);
 }
