@@ -2,6 +2,8 @@
 X input (xdotool) and reads them with the probe. Everything started here is ended by its PID, or
 by `wineserver -k` for this prefix, also when a check fails or time runs out."""
 
+import ctypes
+import ctypes.util
 import fcntl
 import functools
 import json
@@ -265,6 +267,49 @@ def x_window_ids(said):
     """The window numbers of an xprop answer such as "(WINDOW): window id # 0x1, 0x2"."""
     _, _, ids = said.partition("#")
     return [int(w, 16) for w in ids.replace(",", " ").split() if w.startswith("0x")]
+
+
+class PointerGrabs:
+    """Whether some X client holds the pointer, asked as X answers it: a grab of our own fails
+    with AlreadyGrabbed while another client holds one. xfwm4 holds the pointer for its double-
+    click time after a click on a window's frame (measured: about 250 ms after the press, for
+    any program's window; mutter, kwin and openbox do not), and takes a click in that time as
+    the second of a double click, whatever window is under it."""
+
+    GRAB_SUCCESS, CURRENT_TIME, GRAB_MODE_ASYNC = 0, 0, 1
+
+    def __init__(self, display: str):
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                     ctypes.c_uint, ctypes.c_int, ctypes.c_int, ctypes.c_ulong,
+                                     ctypes.c_ulong, ctypes.c_ulong]
+        x11.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11 = x11
+        self.display = x11.XOpenDisplay(display.encode())
+        check(self.display, f"could not open the X display {display} to ask after grabs")
+        self.root = x11.XDefaultRootWindow(self.display)
+
+    def held(self):
+        """The status of a grab of ours (nonzero, say AlreadyGrabbed, 1) while another client
+        holds the pointer, else 0; ours is let go at once."""
+        x11 = self.x11
+        status = x11.XGrabPointer(self.display, self.root, False, 0, self.GRAB_MODE_ASYNC,
+                                  self.GRAB_MODE_ASYNC, 0, 0, self.CURRENT_TIME)
+        if status == self.GRAB_SUCCESS:
+            x11.XUngrabPointer(self.display, self.CURRENT_TIME)
+        x11.XSync(self.display, False)
+        return status
+
+    def close(self):
+        if self.display:
+            self.x11.XCloseDisplay(self.display)
+            self.display = None
 
 
 class WindowManager:
@@ -546,6 +591,7 @@ class Session:
         self.xvfb = None
         self.displays = []  # X servers of two monitors, ended in order
         self.manager = None
+        self.grabs = None  # asked before each click where a window manager runs
         self.probe = None
         self.programs = []
         self.desktop_window = None
@@ -628,6 +674,8 @@ class Session:
         end_wine_server(self.env)
         if self.input_method:
             self.input_method.stop()
+        if self.grabs:
+            self.grabs.close()
         if self.manager:
             self.manager.stop()
         end_process(self.xvfb)
@@ -637,6 +685,7 @@ class Session:
     def _start_window_manager(self):
         self.manager = WindowManager(self.window_manager, self.env)
         self.manager.start()
+        self.grabs = PointerGrabs(self.env["DISPLAY"])
         # The desktop's programs share its session bus.
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self.manager.env["DBUS_SESSION_BUS_ADDRESS"]
 
@@ -723,9 +772,28 @@ class Session:
     # No --sync on moves: it waits for a motion event, which never comes when the pointer is
     # already there. The X server applies the requests in order anyway.
     def click(self, x, y, count=1):
+        self.wait_pointer_free()
         self.xdotool("mousemove", x, y, "click", "--repeat", count, "--delay", 80, 1)
 
+    def wait_pointer_free(self):
+        """Until no client holds the pointer: a click while the window manager holds it after
+        a click on a frame is its double click, not a click on the window under the pointer."""
+        if not self.grabs:
+            return
+        status = [0]
+
+        def free():
+            status[0] = self.grabs.held()
+            return status[0] == 0
+        try:
+            poll(free, "the pointer to be free", timeout=5, interval=0.01)
+        except Failure:
+            raise Failure(f"the pointer is still held by another client after 5 s (our grab "
+                          f"answered {status[0]}); the window manager said: "
+                          f"{self.manager.said()}") from None
+
     def drag(self, start, end):
+        self.wait_pointer_free()
         middle = ((start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
         self.xdotool("mousemove", *start, "mousedown", 1, "sleep", 0.1, "mousemove", *middle,
                      "sleep", 0.1, "mousemove", *end, "sleep", 0.1, "mouseup", 1)
