@@ -75,15 +75,36 @@ FRAME, TITLE = 4, 24
 
 def start_native_over(session, area):
     """The program's window over `area`, inset by the window manager's frame (a title bar of
-    some 20 pixels, a border) so that its frame stays within the area."""
+    some 20 pixels, a border) so that its frame stays within the area, as far as the window
+    manager lets it: returns the process and where the window and its frame are. kwin and
+    mutter place it otherwise than asked (lower, taller), so it is moved where it was meant to be
+    once they have placed it."""
     left, top, width, height = area
     native = subprocess.Popen(
         ["xmessage", "-title", NATIVE, "-geometry",
          f"{width - 2 * FRAME}x{height - 2 * FRAME - TITLE}+{left + FRAME}+{top + FRAME}", NATIVE],
         env=session.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL)
-    session.x_window(NATIVE)
-    return native
+    window = session.x_window(NATIVE)
+    # The window manager has placed it by the time it has framed it and called it Normal.
+    extents = poll(lambda: session.x_state(window) == "Normal" and session.x_frame_extents(window),
+                   "the window manager to frame the desktop's program", timeout=5)
+    frame_left, frame_right, frame_top, frame_bottom = extents
+    x, y, w, h = session.x_geometry(window)
+    wanted = (left + frame_left, top + frame_top, width - frame_left - frame_right,
+              height - frame_top - frame_bottom)
+    if (x, y, w, h) != wanted:
+        # Moved as the program itself can ask, once it is placed. A window manager takes the
+        # place asked as its frame's, or shifts it by its own rule (kwin by its title, mutter
+        # by more): the first move shows by how much, the second asks that much less.
+        x, y, w, h = move_x_window(session, window, wanted, wanted)
+        if (x, y) != wanted[:2]:
+            x, y, w, h = move_x_window(session, window, wanted, (
+                2 * wanted[0] - x, 2 * wanted[1] - y, *wanted[2:]))
+        check((x, y, w, h) == wanted,
+              f"the desktop's program is at {(x, y, w, h)}, not at {wanted}, where it asked")
+    return native, (x - frame_left, y - frame_top, w + frame_left + frame_right,
+                    h + frame_top + frame_bottom)
 
 
 def x_active_window(session):
@@ -94,6 +115,24 @@ def x_active_window(session):
         return int(value.split(",")[0], 16)
     except ValueError:
         return None
+
+
+def move_x_window(session, window, wanted, asked):
+    """Asks for the X window at `asked` (x, y, w, h); returns where it is once its size is the
+    one wanted and it has moved from where it was or is where wanted (else after 5 s)."""
+    before = session.x_geometry(window)
+    session.xdotool("windowsize", window, *asked[2:], "windowmove", window, *asked[:2])
+    seen = [before]
+
+    def settled():
+        seen[0] = session.x_geometry(window)
+        return seen[0][2:] == tuple(wanted[2:]) and (
+            seen[0][:2] != before[:2] or seen[0][:2] == tuple(wanted[:2]))
+    try:
+        poll(settled, "", timeout=5)
+    except Failure:
+        pass  # said by the caller, with where it is
+    return seen[0]
 
 
 def native_over_box(game):
@@ -174,6 +213,7 @@ def game_above_other_program(game):
 # (round_the_box), the desktop's program one to the right of the box: the player laid them over
 # the box once and goes back to them where they lie.
 STRIP = 80
+NATIVE_REACH, NATIVE_WIDTH = 100, 270
 
 
 def play(game, rounds, close):
@@ -192,9 +232,13 @@ def play(game, rounds, close):
         covered = [D.round_the_box(game, box)]
         D.cover_box_with_other_program(game, box, covered[0])
         if any(away == "activate native" for away, _ in rounds):
-            # Over the box's upper part, leaving 继续猜下一个 to click.
-            covered.append((left, top, width + 2 * STRIP, 60))
-            native = start_native_over(game.session, covered[-1])
+            # Over the box's left part, reaching NATIVE_REACH into it, below the game's caption
+            # and left of 继续猜下一个, so that both are left to click: its frame and its text
+            # are taller than a strip over the box's top under some window managers (kwin: 82
+            # pixels in all).
+            native, shown = start_native_over(
+                game.session, (left + NATIVE_REACH - NATIVE_WIDTH, top, NATIVE_WIDTH, 100))
+            covered.append(shown)
         for away, back in rounds:
             done.append(away)
             AWAY[away](game, covered)
