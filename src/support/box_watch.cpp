@@ -10,7 +10,7 @@ BoxDecision decideBoxWatch(const BoxWatchState& state, BoxEvent event) {
     case BoxEvent::BoxActivatedFromOutside:
       // A window manager passes a click on the waiting window, or its own activation of it, on
       // to the box, and may have raised the window over the box without the platform's knowing:
-      // over a box with no owner kwin, xfwm4 and openbox do on a click on the caption.
+      // kwin, xfwm4 and openbox do, over a box with no owner.
       if (!state.programLeft) break;
       d.state.broughtBackOutside = true;
       d.actions.raiseBox = true;
