@@ -40,7 +40,8 @@ BoxWatch watch;
 // Puts a window on top as the desktop shows it. The platform leaves a window where it is when it
 // is already first in its own order, so the window goes to the bottom first: a window manager
 // may have stacked another window over it without the platform's knowing (kwin, xfwm4 and
-// openbox, over a box with no owner).
+// openbox, over a box with no owner; with plain X windows, the window raised as such a box
+// closes stayed under another program's now and then).
 void raiseToTop(HWND window) {
   constexpr UINT keepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
   SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, keepPlace);
