@@ -22,10 +22,12 @@ bool isDialog(HWND window) {
 
 // The box disables the thread's windows and enables them again only after it has gone, so as
 // it hides the platform activates the next enabled window: another program's, when one is on
-// the desktop. The window that was active is enabled the moment the box starts to hide. The box
-// is found as it is made and subclassed for as long as it lives: a hook on every message would
-// slow each box down. One box at a time: the boxes are modal. What to do as each thing is heard
-// is decideBoxWatch's.
+// the desktop. The window that was active is enabled the moment the box starts to hide: where
+// the box has no owner, the window handed the foreground while still disabled gives none of its
+// controls the focus (plain X windows, the virtual desktop and each window manager alike). The
+// box is found as it is made and subclassed for as long as it lives: a hook on every message
+// would slow each box down. One box at a time: the boxes are modal. What to do as each thing is
+// heard is decideBoxWatch's.
 struct BoxWatch {
   HWND waiting = nullptr;  // the window that was active and enabled before the box
   HWND box = nullptr;
@@ -37,7 +39,9 @@ BoxWatch watch;
 
 // Puts a window on top as the desktop shows it. The platform leaves a window where it is when it
 // is already first in its own order, so the window goes to the bottom first: a window manager
-// may have stacked another window over it without the platform's knowing.
+// may have stacked another window over it without the platform's knowing (kwin, xfwm4 and
+// openbox, over a box with no owner; with plain X windows, the window raised as such a box
+// closes stayed under another program's now and then).
 void raiseToTop(HWND window) {
   constexpr UINT keepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
   SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, keepPlace);
