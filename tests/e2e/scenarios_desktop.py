@@ -4,7 +4,8 @@ Wine's virtual desktop, and under each desktop's own window manager."""
 import time
 from pathlib import Path
 
-from harness import Failure, Program, Session, WindowManager, check, expect_equal, poll
+from harness import (Failure, Program, Session, WindowManager, check, expect_equal, poll,
+                     x_property, x_window_ids)
 import texts as T
 
 # The desktops a group that plays beside a window manager is run on, one a run (--desktop):
@@ -100,11 +101,20 @@ def minimise_and_restore(game, window, minimise, restore):
         poll(lambda: session.x_state(window) == "Normal",
              "the window manager to restore the window", timeout=5)
         game.wait_focus(T.EDIT_BOX, "the focus back in the edit box after the restore")
+        # Keys go where the window manager has its focus, which it shows on the title bar: a
+        # window shown anew is given it a moment after it is mapped (kwin, under load).
+        poll(lambda: x_active_window(session) == window,
+             "the window manager to make the game's window active", timeout=5)
         game.session.type("3")
         game.wait_edit_text(b"123")
         game.session.key("shift+Tab")
         game.wait_focus(T.GUESS_BUTTON)
     return body
+
+
+def x_active_window(session):
+    """The X window that the window manager has active (_NET_ACTIVE_WINDOW), or None."""
+    return next(iter(x_window_ids(x_property(session.env, "root", "_NET_ACTIVE_WINDOW"))), None)
 
 
 def desktop_of(cases, choices):

@@ -5,7 +5,7 @@ import os
 import random
 import subprocess
 
-from harness import Failure, Program, check, end_process, expect_equal, poll, run_command
+from harness import Failure, Program, check, end_process, expect_equal, poll
 import scenarios_desktop as D
 import texts as T
 
@@ -107,16 +107,6 @@ def start_native_over(session, area):
                     h + frame_top + frame_bottom)
 
 
-def x_active_window(session):
-    """The window that the window manager has active (_NET_ACTIVE_WINDOW), or None."""
-    done = run_command(["xprop", "-root", "_NET_ACTIVE_WINDOW"], session.env, timeout=30)
-    _, _, value = done.out.partition("#")
-    try:
-        return int(value.split(",")[0], 16)
-    except ValueError:
-        return None
-
-
 def move_x_window(session, window, wanted, asked):
     """Asks for the X window at `asked` (x, y, w, h); returns where it is once its size is the
     one wanted and it has moved from where it was or is where wanted (else after 5 s)."""
@@ -155,7 +145,7 @@ def wait_away(game, away):
     if away == "activate native":
         session = game.session
         poll(lambda: native_over_box(game), "the desktop's program over the box", timeout=5)
-        poll(lambda: x_active_window(session) == session.x_window(NATIVE),
+        poll(lambda: D.x_active_window(session) == session.x_window(NATIVE),
              "the window manager to have the desktop's program active", timeout=5)
         return
     D.wait_other_program_foreground(game)
