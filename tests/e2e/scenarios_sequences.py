@@ -200,9 +200,8 @@ def game_above_other_program(game):
 
 
 # Below the game's window the other program's window shows a strip of its own to click on
-# (round_the_box), the desktop's program one to the right of the box: the player laid them over
-# the box once and goes back to them where they lie.
-STRIP = 80
+# (round_the_box); the desktop's program lies over the box's left part, NATIVE_REACH pixels into
+# it: the player laid them over the box once and goes back to them where they lie.
 NATIVE_REACH, NATIVE_WIDTH = 100, 270
 
 
