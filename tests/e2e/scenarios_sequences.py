@@ -76,9 +76,9 @@ FRAME, TITLE = 4, 24
 def start_native_over(session, area):
     """The program's window over `area`, inset by the window manager's frame (a title bar of
     some 20 pixels, a border) so that its frame stays within the area, as far as the window
-    manager lets it: returns the process and where the window and its frame are. kwin and
-    mutter place it otherwise than asked (lower, taller), so it is moved where it was meant to be
-    once they have placed it."""
+    manager lets it: returns the process. kwin and mutter place it otherwise than asked (lower,
+    taller), so it is moved where it was meant to be once they have placed it; a window that
+    cannot be put there fails the case, saying where it is."""
     left, top, width, height = area
     native = subprocess.Popen(
         ["xmessage", "-title", NATIVE, "-geometry",
@@ -103,8 +103,7 @@ def start_native_over(session, area):
                 2 * wanted[0] - x, 2 * wanted[1] - y, *wanted[2:]))
         check((x, y, w, h) == wanted,
               f"the desktop's program is at {(x, y, w, h)}, not at {wanted}, where it asked")
-    return native, (x - frame_left, y - frame_top, w + frame_left + frame_right,
-                    h + frame_top + frame_bottom)
+    return native
 
 
 def move_x_window(session, window, wanted, asked):
@@ -225,9 +224,8 @@ def play(game, rounds, close):
             # and left of 继续猜下一个, so that both are left to click: its frame and its text
             # are taller than a strip over the box's top under some window managers (kwin: 82
             # pixels in all).
-            native, shown = start_native_over(
-                game.session, (left + NATIVE_REACH - NATIVE_WIDTH, top, NATIVE_WIDTH, 100))
-            covered.append(shown)
+            covered.append((left + NATIVE_REACH - NATIVE_WIDTH, top, NATIVE_WIDTH, 100))
+            native = start_native_over(game.session, covered[-1])
         for away, back in rounds:
             done.append(away)
             AWAY[away](game, covered)
