@@ -104,21 +104,27 @@ def wine_major() -> int:
     return int(digits) if digits.isdigit() else 0
 
 
+def start_service(command, what, env=None):
+    """Starts a server of ours that writes one line on a pipe once it serves (`{fd}` in the
+    command names the pipe): its process and that line (a display's number, a bus's address)."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen([word.format(fd=write_end) for word in command], env=env,
+                              pass_fds=(write_end,), stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as written:
+        line = written.readline().strip()
+    if not line:
+        end_process(server)
+        raise Failure(f"{command[0]} did not report {what} (it ended with {server.returncode})")
+    return server, line
+
+
 def start_xvfb(screen):
     """An Xvfb of the given size on a free display: its process and its DISPLAY value."""
     width, height = screen
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-         "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display_fd:
-        number = display_fd.readline().strip()
-    if not number:
-        end_process(xvfb)
-        raise Failure("Xvfb did not report its display")
+    xvfb, number = start_service(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
+                                 f"{width}x{height}x24", "-nolisten", "tcp"], "its display")
     return xvfb, f":{number}"
 
 
@@ -131,19 +137,14 @@ def start_two_monitors(screen):
                                   "(scripts/install-deps.sh installs it)")
     width, height = screen
     host, host_display = start_xvfb((2 * width, height))
-    read_end, write_end = os.pipe()
-    nested = subprocess.Popen(
-        ["Xephyr", "-displayfd", str(write_end), "+xinerama", "-screen", f"{width}x{height}x24",
-         "-origin", f"{width},0", "-screen", f"{width}x{height}x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), env=dict(os.environ, DISPLAY=host_display),
-        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display_fd:
-        number = display_fd.readline().strip()
-    if not number:
-        end_process(nested)
+    try:
+        nested, number = start_service(
+            ["Xephyr", "-displayfd", "{fd}", "+xinerama", "-screen", f"{width}x{height}x24",
+             "-origin", f"{width},0", "-screen", f"{width}x{height}x24", "-nolisten", "tcp"],
+            "its display", env=dict(os.environ, DISPLAY=host_display))
+    except Failure:
         end_process(host)
-        raise Failure("Xephyr did not report its display")
+        raise
     return [nested, host], f":{number}"
 
 
@@ -231,26 +232,16 @@ def end_process(process):
 
 
 def start_session_bus(env):
-    """A session bus of its own, as a desktop session starts one: its address and its PID."""
-    bus = run_quietly(["dbus-launch", "--sh-syntax"], env, timeout=30)
-    address, pid = None, None
-    for line in bus.splitlines():
-        name, _, value = line.partition("=")
-        value = value.split(";")[0].strip("'")
-        if name == "DBUS_SESSION_BUS_ADDRESS":
-            address = value
-        elif name == "DBUS_SESSION_BUS_PID":
-            pid = int(value)
-    check(address and pid, f"dbus-launch gave no session bus: {bus!r}")
-    return address, pid
-
-
-def end_session_bus(pid):
-    if pid:
-        try:
-            os.kill(pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
+    """A session bus of the session's own, as every desktop has one: its address and its
+    process. Without one, Wine's D-Bus library starts a bus tied to the display, whose keeper,
+    once the display ends, ends that bus and 3 s later sends SIGKILL to the number it had, which
+    by then may be a process of the next session: its X server or its wineserver, as process
+    numbers come round within minutes here. This one is our own child, ended by its handle."""
+    check(shutil.which("dbus-daemon"), "not installed: dbus-daemon, which a session's bus needs "
+                                       "(scripts/install-deps.sh installs it)")
+    bus, address = start_service(["dbus-daemon", "--session", "--nofork", "--nosyslog",
+                                 "--print-address={fd}"], "its address", env=env)
+    return address, bus
 
 
 def x_property(env, window, name):
@@ -314,8 +305,8 @@ class PointerGrabs:
 
 class WindowManager:
     """One desktop's own window manager on the session's display, started as that desktop's
-    session starts it, with a session bus of its own; its HOME is written afresh, so that no
-    setting of an earlier run (or of the machine's user) changes how it frames and focuses."""
+    session starts it, on the session's bus; its HOME is written afresh, so that no setting of
+    an earlier run (or of the machine's user) changes how it frames and focuses."""
 
     # name: (command, what must be installed, the Debian packages that bring it, what the window
     # manager sets on the root window once it has taken the display on: measured, each sets the
@@ -340,7 +331,6 @@ class WindowManager:
                         XDG_CACHE_HOME=str(self.home / ".cache"),
                         XDG_RUNTIME_DIR=str(self.home / "run"))
         (self.home / "run").mkdir(mode=0o700)
-        self.bus_pid = None
         self.process = None
         self.log = self.home / "window-manager.log"
 
@@ -357,15 +347,13 @@ class WindowManager:
         gone = [n for n in needs if n != "breeze" and not shutil.which(n)]
         if "breeze" in needs and not self.breeze_installed():
             gone.append("the Breeze frames")
-        gone += [n for n in ("dbus-launch", "xprop") if not shutil.which(n)]
+        gone += [n for n in ("xprop",) if not shutil.which(n)]
         return gone, packages
 
     def start(self):
         gone, packages = self.missing()
         check(not gone, f"not installed: {', '.join(gone)}, which the {self.kind} desktop needs "
                         f"(Debian's {packages}; scripts/install-deps.sh installs them)")
-        address, self.bus_pid = start_session_bus(self.env)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         command = self.KINDS[self.kind][0]
         with open(self.log, "wb") as log:
             self.process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
@@ -393,23 +381,22 @@ class WindowManager:
         return text.strip()[-400:] or "nothing"
 
     def stop(self):
-        end_process(self.process)
-        if self.process:
-            # What it started in its own session (mutter's frames client) ends with it.
+        if self.process and self.process.returncode is None:
+            # What it started in its own session (mutter's frames client) ends with it. Until
+            # it is waited for, no other process can have its number as a group's.
             try:
                 os.killpg(self.process.pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
-        end_session_bus(self.bus_pid)
-        self.bus_pid = None
+        end_process(self.process)
         shutil.rmtree(self.home, ignore_errors=True)
 
 
 class InputMethod:
     """A real input method on the session's display, as Linux players have it: fcitx5 with its
-    pinyin engine and its full-width mode (Shift+Space), serving Wine through XIM. It has a
-    session bus of its own and a HOME of its own, written afresh, so that nothing it learnt in
-    an earlier run changes its candidates."""
+    pinyin engine and its full-width mode (Shift+Space), serving Wine through XIM, on the
+    session's bus. It has a HOME of its own, written afresh, so that nothing it learnt in an
+    earlier run changes its candidates."""
 
     ADDONS = "xcb,xim,dbus,keyboard,pinyin,punctuation,fullwidth,classicui"
     FILES = {
@@ -437,11 +424,10 @@ Layout=
         self.env = dict(env, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
                         XDG_DATA_HOME=str(home / ".local/share"),
                         XDG_CACHE_HOME=str(home / ".cache"), XDG_RUNTIME_DIR=str(home / "run"))
-        self.bus_pid = None
         self.process = None
 
     def start(self):
-        missing = [p for p in ("fcitx5", "dbus-launch", "dbus-send") if not shutil.which(p)]
+        missing = [p for p in ("fcitx5", "dbus-send") if not shutil.which(p)]
         check(not missing, f"not installed: {', '.join(missing)}, which the input method needs "
                            "(scripts/install-deps.sh installs it)")
         shutil.rmtree(self.home, ignore_errors=True)
@@ -449,7 +435,6 @@ Layout=
             (self.home / name).parent.mkdir(parents=True, exist_ok=True)
             (self.home / name).write_text(text)
         (self.home / "run").mkdir(mode=0o700)
-        self.env["DBUS_SESSION_BUS_ADDRESS"], self.bus_pid = start_session_bus(self.env)
         with open(self.home / "fcitx5.log", "wb") as log:
             self.process = subprocess.Popen(
                 ["fcitx5", "-D", "--disable=all", f"--enable={self.ADDONS}"], env=self.env,
@@ -497,8 +482,6 @@ Layout=
 
     def stop(self):
         end_process(self.process)
-        end_session_bus(self.bus_pid)
-        self.bus_pid = None
 
 
 class Probe:
@@ -590,6 +573,7 @@ class Session:
         self.input_method = None
         self.xvfb = None
         self.displays = []  # X servers of two monitors, ended in order
+        self.bus = None
         self.manager = None
         self.grabs = None  # asked before each click where a window manager runs
         self.probe = None
@@ -632,6 +616,7 @@ class Session:
             self.displays, self.env["DISPLAY"] = start_two_monitors(self.screen)
         else:
             self.xvfb, self.env["DISPLAY"] = start_xvfb(self.screen)
+        self.env["DBUS_SESSION_BUS_ADDRESS"], self.bus = start_session_bus(self.env)
         if self.window_manager:
             self._start_window_manager()
         if self.input_method_home:
@@ -678,16 +663,24 @@ class Session:
             self.grabs.close()
         if self.manager:
             self.manager.stop()
+        end_process(self.bus)
         end_process(self.xvfb)
         for display in self.displays:
             end_process(display)
 
+    def _x_server_state(self):
+        servers = [self.xvfb] if self.xvfb else self.displays
+        ended = [server.returncode for server in servers if server.poll() is not None]
+        return f"the X server had ended ({', '.join(map(str, ended))})" if ended else (
+            "the X server runs")
+
     def _start_window_manager(self):
         self.manager = WindowManager(self.window_manager, self.env)
-        self.manager.start()
+        try:
+            self.manager.start()
+        except Failure as failure:
+            raise Failure(f"{failure}; {self._x_server_state()}") from None
         self.grabs = PointerGrabs(self.env["DISPLAY"])
-        # The desktop's programs share its session bus.
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.manager.env["DBUS_SESSION_BUS_ADDRESS"]
 
     # -- real input --------------------------------------------------------------------------
     def xdotool(self, *args):
