@@ -17,8 +17,8 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 
 from harness import (WINE_DESKTOP, Failure, OutOfTime, check, end_process,  # noqa: E402
-                     end_wine_server, expect_equal, poll, run_with_budget, start_xvfb,
-                     wine_environment)
+                     end_wine_server, expect_equal, poll, run_with_budget, start_session_bus,
+                     start_xvfb, wine_environment)
 
 CAPTION = "Varobel by Quendal  云雀信：70315428"
 SEARCHED = "Varobel by Quendal"  # the caption's ASCII part, whatever the locale does
@@ -91,13 +91,15 @@ def main():
     env = {name: value for name, value in os.environ.items()
            if not name.startswith(("WINE", "VAROBEL_", "LC_")) and name != "LANG"}
     env["LANG"] = "C.UTF-8"
-    xvfb = None
+    xvfb = bus = None
 
     def body():
-        nonlocal xvfb
+        nonlocal xvfb, bus
         # A server left over from an interrupted run would still speak to its old display.
         end_wine_server(wine_env)
         xvfb, env["DISPLAY"] = start_xvfb(LAPTOP_SCREEN)
+        # A user's desktop has a session bus; without one, Wine starts one tied to the display.
+        env["DBUS_SESSION_BUS_ADDRESS"], bus = start_session_bus(env)
         # A file, not a pipe: Wine's services keep their output open after the game ends.
         with open(args.log, "w") as log:
             play_and_check(args, env, log)
@@ -112,6 +114,7 @@ def main():
         return 1
     finally:
         end_wine_server(wine_env)
+        end_process(bus)
         end_process(xvfb)
     return 0
 
