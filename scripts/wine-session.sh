@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # start: a virtual display and a persistent wineserver for the project's prefix, warmed up;
-#        a session bus where there is none; prints the `export ...` line to eval.
+#        prints the `export DISPLAY=...` line to eval.
 # stop:  ends what start began, by PID, and that prefix's wineserver.
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -21,21 +21,11 @@ start() {
     export DISPLAY=":$(head -n1 "$state/displayfd")"
   fi
   echo "$DISPLAY" > "$state/display"
-  # A session bus of our own. Without one, Wine's D-Bus library starts a bus tied to the
-  # display, whose keeper, once the display ends, sends SIGKILL to the bus's old process number
-  # 3 s later, when it may be another process's.
-  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    dbus-daemon --session --fork --nosyslog --print-address=3 --print-pid=4 \
-      3>"$state/bus.address" 4>"$state/bus.pid" </dev/null >/dev/null 2>&1
-    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$state/bus.address")
-    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
-    export DBUS_SESSION_BUS_ADDRESS
-  fi
   # Without a persistent server each start costs a second; Wine's services would also hold
   # the callers' output pipes open.
   wineserver -p </dev/null >/dev/null 2>&1
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
-  echo "export DISPLAY=$DISPLAY DBUS_SESSION_BUS_ADDRESS='$DBUS_SESSION_BUS_ADDRESS'"
+  echo "export DISPLAY=$DISPLAY"
 }
 
 stop() {
@@ -45,11 +35,6 @@ stop() {
   if [ -f "$state/xvfb.pid" ]; then
     kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
     rm -f "$state/xvfb.pid"
-  fi
-  # Forked, so not our child: its number is ended only while a bus still has it.
-  if [ -f "$state/bus.pid" ]; then
-    bus=$(head -n1 "$state/bus.pid")
-    [ "$(cat "/proc/$bus/comm" 2>/dev/null)" = dbus-daemon ] && kill "$bus" 2>/dev/null || true
   fi
   rm -rf "$state"
 }
