@@ -53,8 +53,10 @@ class Game:
             # Where the keys went instead, for a failure on a desktop that cannot be rerun.
             info = self.info()
             foreground = bytes.fromhex(info["foregroundText"]).decode("gbk", errors="replace")
+            manager = self.session.active_windows
+            went = f"; the window manager's active window: {manager.said()}" if manager else ""
             raise Failure(f"{failure} (the focus is on control {self.focus_id()}; the foreground "
-                          f"window is {foreground!r})") from None
+                          f"window is {foreground!r}{went})") from None
 
     def edit_text(self) -> bytes:
         return bytes.fromhex(self.ask("text", T.EDIT_BOX)["text"])

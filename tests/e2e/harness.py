@@ -13,6 +13,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from collections import Counter
 from pathlib import Path
@@ -303,6 +304,44 @@ class PointerGrabs:
             self.display = None
 
 
+class ActiveWindowLog:
+    """The window manager's active window (`_NET_ACTIVE_WINDOW`) as it changes, each change
+    with its time, for a report: where the keys went, and when, after a step that should have
+    kept them is seen only as it happens."""
+
+    KEEP = 12
+
+    def __init__(self, env: dict):
+        self.env = env
+        self.changes = []  # (monotonic time, window number or None)
+        self.process = subprocess.Popen(["xprop", "-root", "-spy", "_NET_ACTIVE_WINDOW"],
+                                        env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            ids = x_window_ids(line.decode(errors="replace"))
+            self.changes = [*self.changes[-(self.KEEP - 1):],
+                            (time.monotonic(), ids[0] if ids and ids[0] else None)]
+
+    def said(self):
+        """The last changes, the latest last: how long ago, and the window's name."""
+        now = time.monotonic()
+        return "; ".join(
+            f"{now - at:.2f} s ago {self._name(window)}" for at, window in self.changes
+        ) or "no change seen"
+
+    def _name(self, window):
+        if window is None:
+            return "none"
+        name = x_property(self.env, window, "_NET_WM_NAME").partition("=")[2].strip()
+        return f"{window:#x} {name or '(gone or unnamed)'}"
+
+    def close(self):
+        end_process(self.process)
+
+
 class WindowManager:
     """One desktop's own window manager on the session's display, started as that desktop's
     session starts it, on the session's bus; its HOME is written afresh, so that no setting of
@@ -576,6 +615,7 @@ class Session:
         self.bus = None
         self.manager = None
         self.grabs = None  # asked before each click where a window manager runs
+        self.active_windows = None  # the window manager's active window as it changed
         self.probe = None
         self.programs = []
         self.desktop_window = None
@@ -661,6 +701,8 @@ class Session:
             self.input_method.stop()
         if self.grabs:
             self.grabs.close()
+        if self.active_windows:
+            self.active_windows.close()
         if self.manager:
             self.manager.stop()
         end_process(self.bus)
@@ -681,6 +723,7 @@ class Session:
         except Failure as failure:
             raise Failure(f"{failure}; {self._x_server_state()}") from None
         self.grabs = PointerGrabs(self.env["DISPLAY"])
+        self.active_windows = ActiveWindowLog(self.env)
 
     # -- real input --------------------------------------------------------------------------
     def xdotool(self, *args):
