@@ -53,8 +53,8 @@ class Game:
             # Where the keys went instead, for a failure on a desktop that cannot be rerun.
             info = self.info()
             foreground = bytes.fromhex(info["foregroundText"]).decode("gbk", errors="replace")
-            manager = self.session.active_windows
-            went = f"; the window manager's active window: {manager.said()}" if manager else ""
+            desktop = self.session.focus_report(foreground)
+            went = f"; {desktop}" if desktop else ""
             raise Failure(f"{failure} (the focus is on control {self.focus_id()}; the foreground "
                           f"window is {foreground!r}{went})") from None
 

@@ -332,11 +332,19 @@ class ActiveWindowLog:
             f"{now - at:.2f} s ago {self._name(window)}" for at, window in self.changes
         ) or "no change seen"
 
+    def latest_title(self):
+        """The title of the window that the window manager made active last, or None."""
+        return self._title(self.changes[-1][1]) if self.changes and self.changes[-1][1] else None
+
+    def _title(self, window):
+        said = x_property(self.env, window, "_NET_WM_NAME").partition("=")[2].strip()
+        return said[1:-1] if len(said) >= 2 and said[0] == said[-1] == '"' else None
+
     def _name(self, window):
         if window is None:
             return "none"
-        name = x_property(self.env, window, "_NET_WM_NAME").partition("=")[2].strip()
-        return f"{window:#x} {name or '(gone or unnamed)'}"
+        title = self._title(window)
+        return f"{window:#x} " + (f'"{title}"' if title is not None else "(gone or unnamed)")
 
     def close(self):
         end_process(self.process)
@@ -709,6 +717,25 @@ class Session:
         end_process(self.xvfb)
         for display in self.displays:
             end_process(display)
+
+    def focus_report(self, foreground):
+        """For a failed wait for the focus under a window manager: whether it and the X server
+        still run, how its active window changed before, and whether Wine's foreground window
+        (its title `foreground`) is the one the window manager made active. A window manager
+        that has ended leaves X's focus to the pointer, on whatever window lies under it. Where
+        the two disagree, a program whose process handled a focus change late has made itself
+        Wine's foreground window after the window manager had moved on (docs/platforms.md)."""
+        if not self.manager:
+            return ""
+        process = self.manager.process
+        manager = (f"{self.window_manager} runs" if process.poll() is None else
+                   f"{self.window_manager} had ended ({process.returncode}): {self.manager.said()}")
+        log = self.active_windows
+        latest = log.latest_title() if log else None
+        differ = (f"; Wine's foreground window is not the window manager's active window "
+                  f"({latest!r})" if latest is not None and latest != foreground else "")
+        return (f"{manager}; {self._x_server_state()}{differ}; its active window: "
+                f"{log.said() if log else 'not watched'}")
 
     def _x_server_state(self):
         servers = [self.xvfb] if self.xvfb else self.displays
