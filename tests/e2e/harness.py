@@ -312,6 +312,8 @@ class ActiveWindowLog:
     KEEP = 12
 
     def __init__(self, env: dict):
+        check(shutil.which("xprop"), "not installed: xprop, which watches the window manager's "
+                                     "active window (scripts/install-deps.sh installs it)")
         self.env = env
         self.changes = []  # (monotonic time, window number or None)
         self.process = subprocess.Popen(["xprop", "-root", "-spy", "_NET_ACTIVE_WINDOW"],
@@ -721,9 +723,8 @@ class Session:
     def focus_report(self, foreground):
         """For a failed wait for the focus under a window manager: whether it and the X server
         still run, how its active window changed before, and whether Wine's foreground window
-        (its title `foreground`) is the one the window manager made active. A window manager
-        that has ended leaves X's focus to the pointer, on whatever window lies under it. Where
-        the two disagree, a program whose process handled a focus change late has made itself
+        (its title `foreground`) is the one the window manager made active. Where the two
+        disagree, a program whose process handled a focus change late has made itself
         Wine's foreground window after the window manager had moved on (docs/platforms.md)."""
         if not self.manager:
             return ""
