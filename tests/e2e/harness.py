@@ -312,8 +312,7 @@ class ActiveWindowLog:
     KEEP = 12
 
     def __init__(self, env: dict):
-        check(shutil.which("xprop"), "not installed: xprop, which watches the window manager's "
-                                     "active window (scripts/install-deps.sh installs it)")
+        # xprop is there: the window manager's start has checked it (WindowManager.missing).
         self.env = env
         self.changes = []  # (monotonic time, window number or None)
         self.process = subprocess.Popen(["xprop", "-root", "-spy", "_NET_ACTIVE_WINDOW"],
@@ -731,12 +730,11 @@ class Session:
         process = self.manager.process
         manager = (f"{self.window_manager} runs" if process.poll() is None else
                    f"{self.window_manager} had ended ({process.returncode}): {self.manager.said()}")
-        log = self.active_windows
-        latest = log.latest_title() if log else None
+        latest = self.active_windows.latest_title()
         differ = (f"; Wine's foreground window is not the window manager's active window "
                   f"({latest!r})" if latest is not None and latest != foreground else "")
         return (f"{manager}; {self._x_server_state()}{differ}; its active window: "
-                f"{log.said() if log else 'not watched'}")
+                f"{self.active_windows.said()}")
 
     def _x_server_state(self):
         servers = [self.xvfb] if self.xvfb else self.displays
