@@ -763,9 +763,14 @@ class Session:
         """The visible X windows whose name contains `name`, as numbers: under a window manager
         only its clients, since a frame may bear its client's name (mutter's, drawn by a client
         of its own)."""
-        # 1 where none is found, with nothing said.
-        found = run_command(["xdotool", "search", "--onlyvisible", "--name", name], self.env,
-                            timeout=30, accept=None)
+        # 1 where none is found, with nothing said. The search reads the windows one by one: a
+        # window that goes meanwhile fails it with BadWindow (mutter's frame of the game's window,
+        # as the window is shown anew), and the search is made again.
+        for _ in range(5):
+            found = run_command(["xdotool", "search", "--onlyvisible", "--name", name],
+                                self.env, timeout=30, accept=None)
+            if "BadWindow" not in found.said:
+                break
         if found.code not in (0, 1) or (found.code == 1 and found.said):
             raise found.failure()
         windows = [int(w) for w in found.out.split()]

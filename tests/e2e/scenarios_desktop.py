@@ -91,6 +91,7 @@ def minimise_and_restore(game, window, minimise, restore):
     minimised the window is undone by that minimise, which no player can be that quick for."""
     def body():
         session = game.session
+        place = rect_of(game.info())
         type_by_keys(game, "12")
         minimise()
         poll(lambda: game.info()["iconic"], "the window to be minimised", timeout=5)
@@ -109,7 +110,13 @@ def minimise_and_restore(game, window, minimise, restore):
         game.wait_edit_text(b"123")
         game.session.key("shift+Tab")
         game.wait_focus(T.GUESS_BUTTON)
+        expect_in_place(game, place, "the restore")
     return body
+
+
+def expect_in_place(game, place, after):
+    """The game's window is where it was before: nothing of the player's moved it."""
+    expect_equal(rect_of(game.info()), place, f"the game's window after {after} (x, y, w, h)")
 
 
 def x_active_window(session):
@@ -140,6 +147,7 @@ def restored_as_a_player(game, restore, then=None):
     def body():
         session = game.session
         window = game_window(session)
+        place = rect_of(game.info())
         type_by_keys(game, "12")
         session.xdotool("windowminimize", "--sync", window)
         poll(lambda: game.info()["iconic"], "the window to be minimised", timeout=5)
@@ -155,6 +163,7 @@ def restored_as_a_player(game, restore, then=None):
                           f"{session.x_state(window) or 'without WM_STATE'}, Win32 has it "
                           f"{'minimised' if info['iconic'] else 'not minimised'} at "
                           f"({info['x']}, {info['y']})") from None
+        expect_in_place(game, place, "the restore")
         if then:
             then()
         else:
@@ -443,6 +452,7 @@ def answer_in_reach_rounds(cases, where):
     for how in ("ok", "enter"):
         for way, point_of in clicks_while_waiting(session):
             def body(how=how, way=way, point_of=point_of):
+                place = rect_of(game.info())
                 type_by_keys(game, "5")
                 game.click_control(T.GUESS_BUTTON)
                 expect_equal(T.describe(game.answer()), T.describe(T.TOO_SMALL), "answer to 5")
@@ -455,6 +465,7 @@ def answer_in_reach_rounds(cases, where):
                 session.click(*point_of(game, box, covered))
                 wait_box_in_reach(game, f"after a click on the game's {way}")
                 keys_back_after(game, box, how, covered)
+                expect_in_place(game, place, f"the box closed by {how}")
             cases.run(f"{where}: a click on the game's {way} brings the box back to the front; "
                       f"closed by {how}, it gives the keys back to the game", body,
                       fresh_after_failure=False)
