@@ -1,5 +1,7 @@
 #include "support/window_manager_win32.h"
 
+#include "support/place_keep.h"
+
 namespace varobel {
 
 namespace {
@@ -14,6 +16,13 @@ WineGetVersion wineGetVersion() {
              : nullptr;
 }
 
+// The program carries one window that is shown anew.
+struct KeptPlace {
+  HWND window = nullptr;
+  PlaceKeepState state;
+};
+KeptPlace kept;
+
 }  // namespace
 
 bool runsUnderWine() { return wineGetVersion() != nullptr; }
@@ -25,10 +34,28 @@ const char* wineVersion() {
 
 void showWindowAnew(HWND window) {
   if (!runsUnderWine() || !IsWindowVisible(window) || IsIconic(window)) return;
-  constexpr UINT keepPlace = SWP_NOMOVE | SWP_NOSIZE;
+  RECT at{};
+  if (GetWindowRect(window, &at)) {
+    kept = {window, decidePlace(kept.state, PlaceEvent::ShownAnew, {at.left, at.top}).state};
+  }
+  constexpr UINT inPlace = SWP_NOMOVE | SWP_NOSIZE;
   SetWindowPos(window, nullptr, 0, 0, 0, 0,
-               keepPlace | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, keepPlace | SWP_SHOWWINDOW);
+               inPlace | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, inPlace | SWP_SHOWWINDOW);
+}
+
+void keepPlace(HWND window, WINDOWPOS* move) {
+  if (window != kept.window || !kept.state.keeping || (move->flags & SWP_NOMOVE) != 0) return;
+  // Where a minimised window goes is the platform's own.
+  const PlaceEvent event = IsIconic(window) ? PlaceEvent::Settled : PlaceEvent::MovedOutside;
+  const PlaceDecision d = decidePlace(kept.state, event, {move->x, move->y});
+  kept.state = d.state;
+  move->x = d.place.left;
+  move->y = d.place.top;
+}
+
+void settlePlace(HWND window) {
+  if (window == kept.window) kept.state = decidePlace(kept.state, PlaceEvent::Settled, {}).state;
 }
 
 }  // namespace varobel

@@ -282,6 +282,10 @@ bool tellRestoreWatch(RestoreEvent event) {
 // Posted to the window to show it anew once the restore in hand, whose new size this is, is done.
 constexpr UINT showAnewMessage = WM_APP + 1;
 
+// Posted as the window is offered the focus (WM_MOUSEACTIVATE: the window manager's offer, or a
+// click): what Wine learned of the window before the offer, posted too, reaches it first.
+constexpr UINT settlePlaceMessage = WM_APP + 2;
+
 void sizeChanged(HWND hwnd, WPARAM wParam) {
   const bool restored = wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED;
   if (wParam == SIZE_MINIMIZED) tellRestoreWatch(RestoreEvent::Minimised);
@@ -305,6 +309,7 @@ LRESULT systemCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 // The window went to a monitor of another scale, or the scale changed: it takes the rectangle
 // that the platform suggests, and its controls follow the new DPI.
 LRESULT dpiChanged(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  settlePlace(hwnd);
   if (const auto* r = reinterpret_cast<const RECT*>(lParam)) {
     SetWindowPos(hwnd, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -336,6 +341,10 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_MOVE: fireWindowEvent(hwnd, WindowEvent::Moved); break;
     case WM_SIZE: sizeChanged(hwnd, wParam); break;
     case showAnewMessage: showWindowAnew(hwnd); return 0;
+    case WM_MOUSEACTIVATE: PostMessageW(hwnd, settlePlaceMessage, 0, 0); break;
+    case settlePlaceMessage: settlePlace(hwnd); return 0;
+    case WM_ENTERSIZEMOVE: settlePlace(hwnd); break;
+    case WM_WINDOWPOSCHANGING: keepPlace(hwnd, reinterpret_cast<WINDOWPOS*>(lParam)); break;
     case WM_ACTIVATE: return activationChanged(hwnd, wParam);
     case WM_SETFOCUS: return focusReceived(hwnd, reinterpret_cast<HWND>(wParam));
     case WM_SYSCOMMAND: return systemCommand(hwnd, wParam, lParam);

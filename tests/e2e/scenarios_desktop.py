@@ -402,9 +402,11 @@ def cover_box_with_other_program(game, box, area=None):
     check(game.ask("place", NEIGHBOUR.hex(), *(area or box))["ok"],
           "could not move the other program's window")
     middle = (left + width // 2, top + height // 2)
-    poll(lambda: inside(middle, rect_of(game.ask("other", NEIGHBOUR.hex()))),
-         "the other program's window over the box", timeout=5)
-    covered = box
+    # Under a window manager the desktop's place is the one the player sees: Wine 10 under
+    # mutter moves the X window where it is asked but may keep its old place in Win32.
+    if not session.window_manager:
+        poll(lambda: inside(middle, rect_of(game.ask("other", NEIGHBOUR.hex()))),
+             "the other program's window over the box", timeout=5)
     if not session.virtual_desktop:
         # The platform has it there at once; X, and a window manager, a moment later. A click
         # before that would land on the box.
