@@ -440,6 +440,13 @@ def keys_back_after(game, box, how, *hidden):
     game.dismiss(how, pointer_to=back)
     poll(lambda: game.info()["foreground"], "the game to be the foreground window again",
          timeout=5)
+    if session.window_manager:
+        # Keys go where the window manager has its focus, which its title bar shows the player:
+        # a window shown anew as the box closes is given it once it is mapped again (mutter
+        # under Wine 10, under load: a second after the box had gone, a Tab lost meanwhile).
+        window = game_window(session)
+        poll(lambda: x_active_window(session) == window,
+             "the window manager to make the game's window active", timeout=5)
     type_by_keys(game, "12")
     expect_equal(neighbour_text(game), NEIGHBOUR_UNTOUCHED, "the other program's caption")
     session.key("shift+Tab")
