@@ -581,8 +581,18 @@ class Program:
         session.programs.append(self)
         reply = session.probe.ask("wait", caption.hex(), int(timeout * 1000))
         self.visible_after = time.monotonic() - self.started
-        check(reply.get("alive"), f"no visible window captioned {caption!r} after {timeout} s")
+        if not reply.get("alive"):
+            raise Failure(f"no visible window captioned {caption!r} after {timeout} s "
+                          f"({self._state()})")
         self.window = reply
+
+    def _state(self):
+        """Whether the program still runs, and the windows that the desktop shows."""
+        code = self.process.poll()
+        shown = [bytes.fromhex(w["text"]).decode("gbk", errors="replace")
+                 for w in self.session.probe.ask("stack")["windows"]]
+        return (f"{'it still runs' if code is None else f'it had ended ({code})'}; "
+                f"visible windows: {shown}")
 
     def running(self):
         return self.process.poll() is None
