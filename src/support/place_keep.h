@@ -15,7 +15,7 @@ namespace varobel {
 enum class PlaceEvent : unsigned char {
   ShownAnew,     // the window is about to be hidden and shown again, at `at`
   MovedOutside,  // the platform moves the window to `at`, the program not asking
-  Settled,       // the window manager offered the window the focus, or the player moves it
+  Settled,       // the window manager offered the focus; or moved by the player, scaled, minimised
 };
 
 struct PlaceKeepState {

@@ -44,8 +44,10 @@ void showWindowAnew(HWND window) {
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, inPlace | SWP_SHOWWINDOW);
 }
 
+bool keepsPlace(HWND window) { return window == kept.window && kept.state.keeping; }
+
 void keepPlace(HWND window, WINDOWPOS* move) {
-  if (window != kept.window || !kept.state.keeping || (move->flags & SWP_NOMOVE) != 0) return;
+  if (!keepsPlace(window) || (move->flags & SWP_NOMOVE) != 0) return;
   // Where a minimised window goes is the platform's own.
   const PlaceEvent event = IsIconic(window) ? PlaceEvent::Settled : PlaceEvent::MovedOutside;
   const PlaceDecision d = decidePlace(kept.state, event, {move->x, move->y});

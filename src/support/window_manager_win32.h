@@ -20,6 +20,7 @@ void showWindowAnew(HWND window);
 // The place that a window shown anew keeps (support/place_keep.h): applied to each move of the
 // window (WM_WINDOWPOSCHANGING), and let go once the window has settled.
 void keepPlace(HWND window, WINDOWPOS* move);
+bool keepsPlace(HWND window);
 void settlePlace(HWND window);
 
 }  // namespace varobel

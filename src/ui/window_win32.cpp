@@ -286,6 +286,11 @@ constexpr UINT showAnewMessage = WM_APP + 1;
 // click): what Wine learned of the window before the offer, posted too, reaches it first.
 constexpr UINT settlePlaceMessage = WM_APP + 2;
 
+// Only while a place is kept: on Windows, where none ever is, a click posts nothing.
+void focusOffered(HWND hwnd) {
+  if (keepsPlace(hwnd)) PostMessageW(hwnd, settlePlaceMessage, 0, 0);
+}
+
 void sizeChanged(HWND hwnd, WPARAM wParam) {
   const bool restored = wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED;
   if (wParam == SIZE_MINIMIZED) tellRestoreWatch(RestoreEvent::Minimised);
@@ -341,7 +346,7 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_MOVE: fireWindowEvent(hwnd, WindowEvent::Moved); break;
     case WM_SIZE: sizeChanged(hwnd, wParam); break;
     case showAnewMessage: showWindowAnew(hwnd); return 0;
-    case WM_MOUSEACTIVATE: PostMessageW(hwnd, settlePlaceMessage, 0, 0); break;
+    case WM_MOUSEACTIVATE: focusOffered(hwnd); break;
     case settlePlaceMessage: settlePlace(hwnd); return 0;
     case WM_ENTERSIZEMOVE: settlePlace(hwnd); break;
     case WM_WINDOWPOSCHANGING: keepPlace(hwnd, reinterpret_cast<WINDOWPOS*>(lParam)); break;

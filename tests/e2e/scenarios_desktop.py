@@ -102,10 +102,7 @@ def minimise_and_restore(game, window, minimise, restore):
         poll(lambda: session.x_state(window) == "Normal",
              "the window manager to restore the window", timeout=5)
         game.wait_focus(T.EDIT_BOX, "the focus back in the edit box after the restore")
-        # Keys go where the window manager has its focus, which it shows on the title bar: a
-        # window shown anew is given it a moment after it is mapped (kwin, under load).
-        poll(lambda: x_active_window(session) == window,
-             "the window manager to make the game's window active", timeout=5)
+        wait_window_manager_active(session, window)
         game.session.type("3")
         game.wait_edit_text(b"123")
         game.session.key("shift+Tab")
@@ -117,6 +114,14 @@ def minimise_and_restore(game, window, minimise, restore):
 def expect_in_place(game, place, after):
     """The game's window is where it was before: nothing of the player's moved it."""
     expect_equal(rect_of(game.info()), place, f"the game's window after {after} (x, y, w, h)")
+
+
+def wait_window_manager_active(session, window):
+    """Keys go where the window manager has its focus, which it shows on the title bar: a window
+    shown anew is given it a moment after it is mapped again (kwin after a restore under load;
+    mutter under Wine 10 a second after a box had gone, a Tab lost meanwhile)."""
+    poll(lambda: x_active_window(session) == window,
+         "the window manager to make the game's window active", timeout=5)
 
 
 def x_active_window(session):
@@ -441,12 +446,7 @@ def keys_back_after(game, box, how, *hidden):
     poll(lambda: game.info()["foreground"], "the game to be the foreground window again",
          timeout=5)
     if session.window_manager:
-        # Keys go where the window manager has its focus, which its title bar shows the player:
-        # a window shown anew as the box closes is given it once it is mapped again (mutter
-        # under Wine 10, under load: a second after the box had gone, a Tab lost meanwhile).
-        window = game_window(session)
-        poll(lambda: x_active_window(session) == window,
-             "the window manager to make the game's window active", timeout=5)
+        wait_window_manager_active(session, game_window(session))
     type_by_keys(game, "12")
     expect_equal(neighbour_text(game), NEIGHBOUR_UNTOUCHED, "the other program's caption")
     session.key("shift+Tab")
