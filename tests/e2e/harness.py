@@ -789,6 +789,19 @@ class Session:
             windows = [w for w in windows if w in clients]
         return windows
 
+    def manager_active_window(self):
+        """The X window that the window manager has active (_NET_ACTIVE_WINDOW), or None."""
+        return next(iter(x_window_ids(x_property(self.env, "root", "_NET_ACTIVE_WINDOW"))), None)
+
+    def wait_manager_active(self, window, what):
+        """Until the window manager has the X window `window` active: keys go where it has its
+        focus, which it shows on the title bar."""
+        try:
+            poll(lambda: self.manager_active_window() == int(window),
+                 f"the window manager to make {what} active", timeout=5)
+        except Failure as failure:
+            raise Failure(f"{failure} (active: {self.active_windows.said()})") from None
+
     def x_clients(self):
         """The window manager's clients (_NET_CLIENT_LIST), in the order they were mapped."""
         return x_window_ids(x_property(self.env, "root", "_NET_CLIENT_LIST"))
@@ -828,13 +841,19 @@ class Session:
         return top_first[::-1]
 
     def focus_program(self, name):
-        """Gives the X keyboard focus to where keys for the program named `name` go: Wine's
-        desktop window, which routes them onwards, or the program's own X window, through the
-        window manager where there is one, as a click on it would."""
+        """Gives the X keyboard focus to where keys for the program named `name`, just started,
+        go: Wine's desktop window, which routes them onwards, or the program's own X window.
+        A window manager gives a window that it maps the focus itself, as a player sees it; the
+        wait is for that. An activation sent as well would be handled at a moment that nothing
+        shows, the window being active already: mutter handled one after the click that came
+        next, took the moment it handled it for the player's latest action, and so kept the box
+        opened by that click from the focus and from the top (its focus-stealing prevention)."""
         if not self.virtual_desktop:
             window = self.x_window(name)
-            self.xdotool("windowactivate" if self.window_manager else "windowfocus", "--sync",
-                         window)
+            if self.window_manager:
+                self.wait_manager_active(window, f"{name!r}, just started")
+            else:
+                self.xdotool("windowfocus", "--sync", window)
             return
         if self.desktop_window is None:
             self.desktop_window = self.x_window(WINE_DESKTOP)

@@ -4,8 +4,7 @@ Wine's virtual desktop, and under each desktop's own window manager."""
 import time
 from pathlib import Path
 
-from harness import (Failure, Program, Session, WindowManager, check, expect_equal, poll,
-                     x_property, x_window_ids)
+from harness import Failure, Program, Session, WindowManager, check, expect_equal, poll
 import texts as T
 
 # The desktops a group that plays beside a window manager is run on, one a run (--desktop):
@@ -117,16 +116,10 @@ def expect_in_place(game, place, after):
 
 
 def wait_window_manager_active(session, window):
-    """Keys go where the window manager has its focus, which it shows on the title bar: a window
-    shown anew is given it a moment after it is mapped again (kwin after a restore under load;
-    mutter under Wine 10 a second after a box had gone, a Tab lost meanwhile)."""
-    poll(lambda: x_active_window(session) == window,
-         "the window manager to make the game's window active", timeout=5)
-
-
-def x_active_window(session):
-    """The X window that the window manager has active (_NET_ACTIVE_WINDOW), or None."""
-    return next(iter(x_window_ids(x_property(session.env, "root", "_NET_ACTIVE_WINDOW"))), None)
+    """A window shown anew is given the window manager's focus a moment after it is mapped again
+    (kwin after a restore under load; mutter under Wine 10 a second after a box had gone, a Tab
+    lost meanwhile)."""
+    session.wait_manager_active(window, "the game's window")
 
 
 def desktop_of(cases, choices):

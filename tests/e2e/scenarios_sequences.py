@@ -144,7 +144,7 @@ def wait_away(game, away):
     if away == "activate native":
         session = game.session
         poll(lambda: native_over_box(game), "the desktop's program over the box", timeout=5)
-        poll(lambda: D.x_active_window(session) == session.x_window(NATIVE),
+        poll(lambda: session.manager_active_window() == session.x_window(NATIVE),
              "the window manager to have the desktop's program active", timeout=5)
         return
     D.wait_other_program_foreground(game)
