@@ -22,8 +22,23 @@ class Game:
         self.session = session
         self.ask = session.probe.ask
         self.program = Program(session, exe, T.CAPTION_PREFIX, cwd=cwd, locale=locale, env=env)
-        self.session.focus_program(T.CAPTION_PREFIX.decode())
         self._controls = None
+        if session.window_manager:
+            self._click_into()
+        else:
+            session.focus_program(T.CAPTION_PREFIX.decode())
+
+    def _click_into(self):
+        """As a player starts the game under a window manager: once the window shows, a click
+        into it, on the label, which takes no focus; the window manager makes the window active
+        with the click's time. An activation sent with no time (xdotool's) was handled by mutter
+        after the next click, and taken for the player's latest action it kept the box that
+        click opened from the focus and from the top (its focus-stealing prevention)."""
+        info = self.info()
+        self.session.wait_shown((info["x"], info["y"], info["w"], info["h"]), "the game's window")
+        self.click_control(T.LABEL)
+        self.session.wait_manager_active(self.session.x_window(T.CAPTION_PREFIX.decode()),
+                                         "the game's window, clicked into")
 
     # -- reading ---------------------------------------------------------------------------
     def info(self):
@@ -118,7 +133,10 @@ class Game:
     # -- the answer box --------------------------------------------------------------------
     def answer(self, timeout=10):
         """Waits for the answer box, checks its shape and returns its message."""
-        boxes = poll(self.boxes, "an answer box", timeout=timeout)
+        try:
+            boxes = poll(self.boxes, "an answer box", timeout=timeout)
+        except Failure as failure:
+            raise Failure(f"{failure} ({self.session.pointer_report()})") from None
         expect_equal(len(boxes), 1, "number of open boxes")
         box = boxes[0]
         expect_equal(bytes.fromhex(box["text"]), T.HINT, "answer box caption")

@@ -789,6 +789,38 @@ class Session:
             windows = [w for w in windows if w in clients]
         return windows
 
+    def wait_shown(self, rect, what):
+        """Until the screen shows the area rect = (x, y, w, h) settled: two shots in a row
+        alike, and not of one colour. A compositing window manager draws a window a moment after
+        it has mapped and focused it, and a player clicks only what is drawn: mutter (Wine 10, a
+        busy machine) dropped 8 of 60 clicks sent to a game's window as soon as it was active,
+        none once its button showed."""
+        x, y, w, h = rect
+        shots = [None]
+
+        def settled():
+            shot = run_command(["import", "-display", self.env["DISPLAY"], "-window", "root",
+                                "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"],
+                               self.env, timeout=30).raw
+            alike, shots[0] = shot == shots[0], shot
+            return alike and len({shot[i:i + 3] for i in range(0, len(shot), 3)}) > 1
+        poll(settled, f"the screen to show {what}", timeout=10, interval=0.05)
+
+    def pointer_report(self):
+        """Where the pointer is, what window is under it and whether another client holds it:
+        for a click that reached nothing."""
+        done = run_command(["xdotool", "getmouselocation", "--shell"], self.env, timeout=30)
+        values = dict(line.split("=", 1) for line in done.out.split() if "=" in line)
+        under = values.get("WINDOW", "")
+        name = x_property(self.env, under, "WM_NAME").partition("=")[2].strip() if under else ""
+        said = (f"the pointer at ({values.get('X')}, {values.get('Y')}) over X window "
+                f"{int(under or 0):#x} {name or '(unnamed)'}")
+        if self.grabs:
+            held = self.grabs.held()
+            said += ", " + (f"held by another client (our grab answered {held})" if held
+                            else "held by no client")
+        return said
+
     def manager_active_window(self):
         """The X window that the window manager has active (_NET_ACTIVE_WINDOW), or None."""
         return next(iter(x_window_ids(x_property(self.env, "root", "_NET_ACTIVE_WINDOW"))), None)
@@ -841,19 +873,12 @@ class Session:
         return top_first[::-1]
 
     def focus_program(self, name):
-        """Gives the X keyboard focus to where keys for the program named `name`, just started,
-        go: Wine's desktop window, which routes them onwards, or the program's own X window.
-        A window manager gives a window that it maps the focus itself, as a player sees it; the
-        wait is for that. An activation sent as well would be handled at a moment that nothing
-        shows, the window being active already: mutter handled one after the click that came
-        next, took the moment it handled it for the player's latest action, and so kept the box
-        opened by that click from the focus and from the top (its focus-stealing prevention)."""
+        """Gives the X keyboard focus to where keys for the program named `name` go, where no
+        window manager does: Wine's desktop window, which routes them onwards, or the program's
+        own X window."""
+        check(not self.window_manager, "under a window manager the focus is its to give")
         if not self.virtual_desktop:
-            window = self.x_window(name)
-            if self.window_manager:
-                self.wait_manager_active(window, f"{name!r}, just started")
-            else:
-                self.xdotool("windowfocus", "--sync", window)
+            self.xdotool("windowfocus", "--sync", self.x_window(name))
             return
         if self.desktop_window is None:
             self.desktop_window = self.x_window(WINE_DESKTOP)
