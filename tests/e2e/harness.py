@@ -796,15 +796,21 @@ class Session:
         busy machine) dropped 8 of 60 clicks sent to a game's window as soon as it was active,
         none once its button showed."""
         x, y, w, h = rect
-        shots = [None]
+        shots, seen = [None], ["no shot"]
 
         def settled():
             shot = run_command(["import", "-display", self.env["DISPLAY"], "-window", "root",
                                 "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"],
                                self.env, timeout=30).raw
             alike, shots[0] = shot == shots[0], shot
-            return alike and len({shot[i:i + 3] for i in range(0, len(shot), 3)}) > 1
-        poll(settled, f"the screen to show {what}", timeout=10, interval=0.05)
+            colours = len({shot[i:i + 3] for i in range(0, len(shot), 3)})
+            seen[0] = (f"the last shot {'like' if alike else 'unlike'} the one before, "
+                       f"{colours} colour(s)")
+            return alike and colours > 1
+        try:
+            poll(settled, f"the screen to show {what} at {rect}", timeout=10, interval=0.05)
+        except Failure as failure:
+            raise Failure(f"{failure} ({seen[0]})") from None
 
     def pointer_report(self):
         """Where the pointer is, what window is under it and whether another client holds it:
