@@ -789,29 +789,6 @@ class Session:
             windows = [w for w in windows if w in clients]
         return windows
 
-    def wait_shown(self, rect, what):
-        """Until the screen shows the area rect = (x, y, w, h) settled: two shots in a row
-        alike, and not of one colour. A compositing window manager draws a window a moment after
-        it has mapped and focused it, and a player clicks only what is drawn: mutter (Wine 10, a
-        busy machine) dropped 8 of 60 clicks sent to a game's window as soon as it was active,
-        none once its button showed."""
-        x, y, w, h = rect
-        shots, seen = [None], ["no shot"]
-
-        def settled():
-            shot = run_command(["import", "-display", self.env["DISPLAY"], "-window", "root",
-                                "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"],
-                               self.env, timeout=30).raw
-            alike, shots[0] = shot == shots[0], shot
-            colours = len({shot[i:i + 3] for i in range(0, len(shot), 3)})
-            seen[0] = (f"the last shot {'like' if alike else 'unlike'} the one before, "
-                       f"{colours} colour(s)")
-            return alike and colours > 1
-        try:
-            poll(settled, f"the screen to show {what} at {rect}", timeout=10, interval=0.05)
-        except Failure as failure:
-            raise Failure(f"{failure} ({seen[0]})") from None
-
     def pointer_report(self):
         """Where the pointer is, what window is under it and whether another client holds it:
         for a click that reached nothing."""
@@ -962,6 +939,26 @@ class Session:
         check(len(data) == 3 * w * h, f"a screenshot of {w}x{h} pixels gave {len(data)} bytes")
         return [[(data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
                  for i in range(3 * w * row, 3 * w * (row + 1), 3)] for row in range(h)]
+
+    def wait_shown(self, rect, what):
+        """Until the screen shows the area rect = (x, y, w, h) settled: two shots in a row
+        alike, and not of one colour. A compositing window manager draws a window a moment after
+        it has mapped and focused it, and a player clicks only what is drawn: mutter (Wine 10, a
+        busy machine) dropped 8 of 60 clicks sent to a game's window as soon as it was active,
+        none once its button showed."""
+        shots, seen = [None], ["no shot"]
+
+        def settled():
+            shot = self.pixels(rect)
+            alike, shots[0] = shot == shots[0], shot
+            colours = len({p for row in shot for p in row})
+            seen[0] = (f"the last shot {'like' if alike else 'unlike'} the one before, "
+                       f"{colours} colour(s)")
+            return alike and colours > 1
+        try:
+            poll(settled, f"the screen to show {what} at {rect}", timeout=10, interval=0.05)
+        except Failure as failure:
+            raise Failure(f"{failure} ({seen[0]})") from None
 
     def screenshot(self, path: Path, rect):
         """Saves the screen area rect = (x, y, w, h) as a PNG without timestamps. Painting has

@@ -101,7 +101,10 @@ def minimise_and_restore(game, window, minimise, restore):
         poll(lambda: session.x_state(window) == "Normal",
              "the window manager to restore the window", timeout=5)
         game.wait_focus(T.EDIT_BOX, "the focus back in the edit box after the restore")
-        wait_window_manager_active(session, window)
+        # A window shown anew is given the window manager's focus a moment after it is mapped
+        # again (kwin after a restore under load; mutter under Wine 10 a second after a box had
+        # gone, a Tab lost meanwhile).
+        session.wait_manager_active(window, "the game's window")
         game.session.type("3")
         game.wait_edit_text(b"123")
         game.session.key("shift+Tab")
@@ -113,13 +116,6 @@ def minimise_and_restore(game, window, minimise, restore):
 def expect_in_place(game, place, after):
     """The game's window is where it was before: nothing of the player's moved it."""
     expect_equal(rect_of(game.info()), place, f"the game's window after {after} (x, y, w, h)")
-
-
-def wait_window_manager_active(session, window):
-    """A window shown anew is given the window manager's focus a moment after it is mapped again
-    (kwin after a restore under load; mutter under Wine 10 a second after a box had gone, a Tab
-    lost meanwhile)."""
-    session.wait_manager_active(window, "the game's window")
 
 
 def desktop_of(cases, choices):
@@ -439,7 +435,7 @@ def keys_back_after(game, box, how, *hidden):
     poll(lambda: game.info()["foreground"], "the game to be the foreground window again",
          timeout=5)
     if session.window_manager:
-        wait_window_manager_active(session, game_window(session))
+        session.wait_manager_active(game_window(session), "the game's window")
     type_by_keys(game, "12")
     expect_equal(neighbour_text(game), NEIGHBOUR_UNTOUCHED, "the other program's caption")
     session.key("shift+Tab")
