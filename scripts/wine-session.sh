@@ -12,7 +12,8 @@ start() {
   mkdir -p "$state"
   if [ -z "${DISPLAY:-}" ] || [ -n "${VAROBEL_XVFB:-}" ]; then
     exec 3> "$state/displayfd"
-    Xvfb -displayfd 3 -screen 0 "${VAROBEL_SCREEN:-1920x1080}x24" -nolisten tcp \
+    # -noreset: a server that resets as its last client leaves drops one that connects then.
+    Xvfb -displayfd 3 -screen 0 "${VAROBEL_SCREEN:-1920x1080}x24" -nolisten tcp -noreset \
       >"$state/xvfb.log" 2>&1 &
     echo $! > "$state/xvfb.pid"
     exec 3>&-

@@ -121,11 +121,17 @@ def start_service(command, what, env=None):
     return server, line
 
 
+# An X server of ours serves one session from start to end. By default it resets as its last
+# client leaves, and drops a client that is connecting at that moment: a window manager
+# started then could not open the display ("Unable to open display ':0'", 1 start in 40).
+X_SERVER_OPTIONS = ["-nolisten", "tcp", "-noreset"]
+
+
 def start_xvfb(screen):
     """An Xvfb of the given size on a free display: its process and its DISPLAY value."""
     width, height = screen
     xvfb, number = start_service(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
-                                 f"{width}x{height}x24", "-nolisten", "tcp"], "its display")
+                                  f"{width}x{height}x24", *X_SERVER_OPTIONS], "its display")
     return xvfb, f":{number}"
 
 
@@ -141,7 +147,7 @@ def start_two_monitors(screen):
     try:
         nested, number = start_service(
             ["Xephyr", "-displayfd", "{fd}", "+xinerama", "-screen", f"{width}x{height}x24",
-             "-origin", f"{width},0", "-screen", f"{width}x{height}x24", "-nolisten", "tcp"],
+             "-origin", f"{width},0", "-screen", f"{width}x{height}x24", *X_SERVER_OPTIONS],
             "its display", env=dict(os.environ, DISPLAY=host_display))
     except Failure:
         end_process(host)
