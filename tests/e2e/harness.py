@@ -453,6 +453,7 @@ class InputMethod:
     earlier run changes its candidates."""
 
     ADDONS = "xcb,xim,dbus,keyboard,pinyin,punctuation,fullwidth,classicui"
+    NAME = "org.fcitx.Fcitx5"  # its name on the session's bus
     FILES = {
         ".config/fcitx5/profile": """[Groups/0]
 Name=Default
@@ -493,14 +494,33 @@ Layout=
             self.process = subprocess.Popen(
                 ["fcitx5", "-D", "--disable=all", f"--enable={self.ADDONS}"], env=self.env,
                 stdin=subprocess.DEVNULL, stdout=log, stderr=log)
-        poll(lambda: self.current() is not None and self.serving_xim(),
-             "fcitx5 to serve the display", timeout=30, interval=0.1)
+
+        def serving():
+            check(self.process.poll() is None,
+                  f"fcitx5 ended ({self.process.returncode}) before it served the display: "
+                  f"{(self.home / 'fcitx5.log').read_text(errors='replace').strip()[-300:]}")
+            # Nothing is asked of fcitx5 before ours holds its name: the bus would start the
+            # system's own (its service file, the player's settings), and ours would give way.
+            return (self.name_owner() == self.process.pid and self.current() is not None
+                    and self.serving_xim())
+        poll(serving, "our fcitx5 to hold its name on the session's bus and serve the display",
+             timeout=30, interval=0.1)
+
+    def name_owner(self):
+        """The process that holds fcitx5's name on the session's bus, or None: asked of the bus
+        itself, which starts nothing for it."""
+        done = run_command(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+             f"string:{self.NAME}"], self.env, timeout=30, accept=None)
+        _, _, number = done.out.partition("uint32 ")
+        return int(number.split()[0]) if done.code == 0 and number.strip() else None
 
     def current(self):
         """The input method that is on where the keys go now ("keyboard-us", "pinyin"; "" when
         no program has the keys), or None while fcitx5 does not answer."""
         done = run_command(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.fcitx.Fcitx5", "/controller",
+            ["dbus-send", "--session", "--print-reply", f"--dest={self.NAME}", "/controller",
              "org.fcitx.Fcitx.Controller1.CurrentInputMethod"], self.env, timeout=30,
             accept=None)
         if done.code != 0:
@@ -512,7 +532,7 @@ Layout=
         """fcitx5's input contexts (one for each X window of Wine's that takes keys), as
         {id: whether it has the focus}."""
         done = run_command(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.fcitx.Fcitx5", "/controller",
+            ["dbus-send", "--session", "--print-reply", f"--dest={self.NAME}", "/controller",
              "org.fcitx.Fcitx.Controller1.DebugInfo"], self.env, timeout=30)
         found = {}
         for line in done.out.splitlines():
