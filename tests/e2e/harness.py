@@ -122,8 +122,8 @@ def start_service(command, what, env=None):
 
 
 # An X server of ours serves one session from start to end. By default it resets as its last
-# client leaves, and drops a client that is connecting at that moment: a window manager
-# started then could not open the display ("Unable to open display ':0'", 1 start in 40).
+# client leaves, and drops a client that is connecting at that moment: now and then a window
+# manager started beside the harness's xprop could not open the display.
 X_SERVER_OPTIONS = ["-nolisten", "tcp", "-noreset"]
 
 
