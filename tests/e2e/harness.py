@@ -359,8 +359,9 @@ class ActiveWindowLog:
 
 class WindowManager:
     """One desktop's own window manager on the session's display, started as that desktop's
-    session starts it, on the session's bus; its HOME is written afresh, so that no setting of
-    an earlier run (or of the machine's user) changes how it frames and focuses."""
+    session starts it, on the session's bus; its HOME (`home`) is written afresh, so that no
+    setting of an earlier run (or of the machine's user) changes how it frames and focuses. The
+    HOME is kept after it ends, with its log: the bus's services write there as they end."""
 
     # name: (command, what must be installed, the Debian packages that bring it, what the window
     # manager sets on the root window once it has taken the display on: measured, each sets the
@@ -376,10 +377,12 @@ class WindowManager:
                     ["_NET_SUPPORTING_WM_CHECK", "_OPENBOX_PID"]),
     }
 
-    def __init__(self, kind, env: dict):
+    def __init__(self, kind, env: dict, home: Path):
         check(kind in self.KINDS, f"no window manager {kind!r}; there are {', '.join(self.KINDS)}")
         self.kind = kind
-        self.home = Path(tempfile.mkdtemp(prefix=f"varobel-{kind}-"))
+        self.home = home
+        shutil.rmtree(self.home, ignore_errors=True)
+        self.home.mkdir(parents=True)
         self.env = dict(env, HOME=str(self.home), XDG_CONFIG_HOME=str(self.home / ".config"),
                         XDG_DATA_HOME=str(self.home / ".local/share"),
                         XDG_CACHE_HOME=str(self.home / ".cache"),
@@ -443,7 +446,18 @@ class WindowManager:
             except ProcessLookupError:
                 pass
         end_process(self.process)
-        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def start_bus_and_manager(env, kind, home):
+    """A session's bus and, on a desktop (kind: its window manager), that window manager, not
+    started yet, with `home` as its HOME. The bus has that HOME too, so that what it starts for
+    the window manager (xfconfd with xfwm4's settings, KDE's kglobalaccel) reads and writes none
+    of the machine user's files. The bus's address, its process and the window manager or None."""
+    manager = WindowManager(kind, env, home) if kind else None
+    address, bus = start_session_bus(manager.env if manager else env)
+    if manager:
+        manager.env["DBUS_SESSION_BUS_ADDRESS"] = address
+    return address, bus, manager
 
 
 class InputMethod:
@@ -701,8 +715,11 @@ class Session:
             self.displays, self.env["DISPLAY"] = start_two_monitors(self.screen)
         else:
             self.xvfb, self.env["DISPLAY"] = start_xvfb(self.screen)
-        self.env["DBUS_SESSION_BUS_ADDRESS"], self.bus = start_session_bus(self.env)
-        if self.window_manager:
+        manager_home = self.window_manager and self.prefix.with_name(
+            f"{self.prefix.name}.{self.window_manager}-home")
+        self.env["DBUS_SESSION_BUS_ADDRESS"], self.bus, self.manager = start_bus_and_manager(
+            self.env, self.window_manager, manager_home)
+        if self.manager:
             self._start_window_manager()
         if self.input_method_home:
             self.input_method = InputMethod(Path(self.input_method_home).resolve(), self.env)
@@ -779,7 +796,6 @@ class Session:
             "the X server runs")
 
     def _start_window_manager(self):
-        self.manager = WindowManager(self.window_manager, self.env)
         try:
             self.manager.start()
         except Failure as failure:
