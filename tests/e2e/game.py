@@ -34,8 +34,10 @@ class Game:
         with the click's time. An activation sent with no time (xdotool's) was handled by mutter
         after the next click, and taken for the player's latest action it kept the box that
         click opened from the focus and from the top (its focus-stealing prevention)."""
-        info = self.info()
-        self.session.wait_shown((info["x"], info["y"], info["w"], info["h"]), "the game's window")
+        def area():
+            info = self.info()
+            return None if info["iconic"] else (info["x"], info["y"], info["w"], info["h"])
+        self.session.wait_shown(area, "the game's window")
         self.click_control(T.LABEL)
         self.session.wait_manager_active(self.session.x_window(T.CAPTION_PREFIX.decode()),
                                          "the game's window, clicked into")

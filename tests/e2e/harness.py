@@ -982,23 +982,29 @@ class Session:
         return [[(data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
                  for i in range(3 * w * row, 3 * w * (row + 1), 3)] for row in range(h)]
 
-    def wait_shown(self, rect, what):
-        """Until the screen shows the area rect = (x, y, w, h) settled: two shots in a row
-        alike, and not of one colour. A compositing window manager draws a window a moment after
-        it has mapped and focused it, and a player clicks only what is drawn: mutter (Wine 10, a
-        busy machine) dropped 8 of 60 clicks sent to a game's window as soon as it was active,
-        none once its button showed."""
-        shots, seen = [None], ["no shot"]
+    def wait_shown(self, area, what):
+        """Until the screen shows a window settled where it is: two shots in a row of the same
+        area alike, and not of one colour. `area()` is the window's rect = (x, y, w, h) now, or
+        None while it is minimised: mutter marks a new window minimised for a moment, and Wine
+        10 then minimises and restores it. A compositing window manager draws a window a moment
+        after it has mapped and focused it, and a player clicks only what is drawn: mutter (Wine
+        10, a busy machine) dropped 8 of 60 clicks sent to a game's window as soon as it was
+        active, none once its button showed."""
+        last, seen = [None], ["no shot"]
 
         def settled():
-            shot = self.pixels(rect)
-            alike, shots[0] = shot == shots[0], shot
-            colours = len({p for row in shot for p in row})
-            seen[0] = (f"the last shot {'like' if alike else 'unlike'} the one before, "
-                       f"{colours} colour(s)")
+            rect = area()
+            if rect is None:
+                last[0], seen[0] = None, "the window minimised"
+                return False
+            shot = (rect, self.pixels(rect))
+            alike, last[0] = shot == last[0], shot
+            colours = len({p for row in shot[1] for p in row})
+            seen[0] = (f"the last shot, of {rect}, {'like' if alike else 'unlike'} the one "
+                       f"before, {colours} colour(s)")
             return alike and colours > 1
         try:
-            poll(settled, f"the screen to show {what} at {rect}", timeout=10, interval=0.05)
+            poll(settled, f"the screen to show {what}", timeout=10, interval=0.05)
         except Failure as failure:
             raise Failure(f"{failure} ({seen[0]})") from None
 
