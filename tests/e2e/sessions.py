@@ -54,7 +54,9 @@ def two_monitors(stack):
 
 def window_manager_settings(stack):
     """xfwm4 beside a machine user whose XFCE puts the buttons elsewhere."""
-    user = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="varobel-user-")))
+    # xfconfd writes its settings there as the bus ends, maybe while the folder is removed.
+    user = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="varobel-user-",
+                                                                ignore_cleanup_errors=True)))
     settings = user / ".config/xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml"
     settings.parent.mkdir(parents=True)
     settings.write_text(USERS_XFWM4)
