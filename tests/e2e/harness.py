@@ -175,7 +175,24 @@ class Ran:
 
     def failure(self, what=None):
         return Failure(f"{what or ' '.join(self.command)} failed ({self.code}): "
-                       f"{self.said[-500:] or 'nothing'}")
+                       f"{self.said[-1200:] or 'nothing'}")
+
+
+# Wine's errors, and its traces of the programs it loads and of their processes. "-all" first:
+# Debian's wine script otherwise asks dpkg about wine32 at each command, and says so.
+WINE_COMMAND_CHANNELS = "-all,err+all,+loaddll,+process"
+
+
+def wine_words(complaint):
+    """Wine's words on stderr without its traces, but for the programs it loaded and the last
+    trace line, which shows how far a command came that ended with nothing said."""
+    lines = complaint.splitlines()
+    traced = [line for line in lines if ":trace:" in line]
+    kept = [line for line in lines if ":trace:" not in line
+            or (":loaddll:" in line and '.exe"' in line)]
+    if traced and traced[-1] not in kept:
+        kept.append(f"last traced: {traced[-1]}")
+    return "\n".join(kept)
 
 
 def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
@@ -188,6 +205,10 @@ def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
     command = [str(word) for word in command]
     windows = command[0] == "wine"
     codec = console_codec(env) if windows else "utf-8"
+    if windows:
+        # Wine's own words: its errors, and which programs it loaded and how each ended, so
+        # that a command ending with a code and nothing said still tells how far it came.
+        env = dict(env, WINEDEBUG=WINE_COMMAND_CHANNELS)
     try:
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as errors:
             code = subprocess.run(command, env=env, timeout=timeout, stdin=subprocess.DEVNULL,
@@ -206,6 +227,8 @@ def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
         complaint = complained.decode()
     except UnicodeDecodeError:
         complaint = complained.decode(codec, errors="replace")
+    if windows:
+        complaint = wine_words(complaint)
     said = "\n".join(t for t in (text.strip(), complaint.strip()) if t)
     ran = Ran(command, code, printed, text, said)
     if accept is not None and code not in accept:
@@ -695,7 +718,16 @@ class Session:
         try:
             run_quietly(command, self.env, timeout=timeout)
         except Failure as failure:
-            raise Failure(f"{failure}; the server said: {self._server_said()}") from None
+            raise Failure(f"{failure}; the server said: {self._server_said()}; "
+                          f"{self._probe_state()}") from None
+
+    def _probe_state(self):
+        """Whether the session's other Wine process lived through a failed command: a server
+        that ends every process, as on SIGINT, ends it too."""
+        if not self.probe:
+            return "no probe yet"
+        code = self.probe.process.poll()
+        return "the probe runs" if code is None else f"the probe ended ({code})"
 
     def _server_said(self):
         said = self.server_log.read_bytes() if self.server_log.exists() else b""
