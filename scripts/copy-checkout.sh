@@ -3,7 +3,8 @@
 # place of what that folder held; its build folder is kept for the next build. A file keeps the
 # time of its last copy only where its content is the same; any other file is dated now, so that
 # the build never takes an object built from other content for up to date, whatever the times
-# of the checkout's files. Usage: copy-checkout.sh CHECKOUT INTO
+# of the checkout's files. The copy names its checkout in .varobel-checkout.
+# Usage: copy-checkout.sh CHECKOUT INTO
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 CHECKOUT INTO" >&2; exit 2; }
 repo=$1
@@ -21,6 +22,8 @@ trap 'rm -rf "$stage"' EXIT
     touch "$stage/$file"
   fi
 done
+# Which checkout this is a copy of, so that a copy whose checkout is gone can be removed.
+(cd "$repo" && pwd) > "$stage/.varobel-checkout"
 [ -d "$into/build" ] && mv "$into/build" "$stage/build"
 rm -rf "$into"
 mv "$stage" "$into"

@@ -105,5 +105,6 @@ if ! up_to_date; then
   flock -s 8
 fi
 flock 9
+"$repo/scripts/prune-copies.sh" "$root" "$(basename "$copy")"
 say "the suite on Debian $release ($(cat "$root/etc/debian_version")), in $copy"
 in_root /bin/bash -c "cd $copy && exec \"\$@\"" command "${command[@]}"
