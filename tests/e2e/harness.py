@@ -889,7 +889,22 @@ class Session:
             poll(lambda: self.manager_active_window() == int(window),
                  f"the window manager to make {what} active", timeout=5)
         except Failure as failure:
-            raise Failure(f"{failure} (active: {self.active_windows.said()})") from None
+            raise Failure(f"{failure} (active: {self.active_windows.said()}; the window: "
+                          f"{self.x_window_said(window)})") from None
+
+    def x_window_said(self, window):
+        """What X and the window manager say of an X window: mapped or not, its WM_STATE and
+        _NET_WM_STATE, and which window has the X input focus."""
+        mapped = run_command(["xwininfo", "-id", window], self.env, timeout=30, accept=None)
+        seen = next((line.split(":", 1)[1].strip() for line in mapped.out.splitlines()
+                     if "Map State:" in line), f"xwininfo said {mapped.said!r}")
+        focus = run_command(["xdotool", "getwindowfocus"], self.env, timeout=30, accept=None)
+        try:
+            state = (f"WM_STATE {self.x_state(window)}, "
+                     f"{x_property(self.env, window, '_NET_WM_STATE') or 'no _NET_WM_STATE'}")
+        except Failure as failure:
+            state = str(failure)
+        return f"{seen}, {state}; X focus on {focus.out.strip() or focus.said}"
 
     def x_clients(self):
         """The window manager's clients (_NET_CLIENT_LIST), in the order they were mapped."""
