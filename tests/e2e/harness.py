@@ -904,7 +904,8 @@ class Session:
                      f"{x_property(self.env, window, '_NET_WM_STATE') or 'no _NET_WM_STATE'}")
         except Failure as failure:
             state = str(failure)
-        return f"{seen}, {state}; X focus on {focus.out.strip() or focus.said}"
+        said = focus.out.strip()
+        return f"{seen}, {state}; X focus on {hex(int(said)) if said.isdigit() else focus.said}"
 
     def x_clients(self):
         """The window manager's clients (_NET_CLIENT_LIST), in the order they were mapped."""
