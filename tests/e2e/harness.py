@@ -206,8 +206,8 @@ def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
     windows = command[0] == "wine"
     codec = console_codec(env) if windows else "utf-8"
     if windows:
-        # Wine's own words: its errors, and which programs it loaded and how each ended, so
-        # that a command ending with a code and nothing said still tells how far it came.
+        # Wine's own words: its errors and which programs it loaded, so that a command ending
+        # with a code and nothing said still tells how far it came.
         env = dict(env, WINEDEBUG=WINE_COMMAND_CHANNELS)
     try:
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as errors:
