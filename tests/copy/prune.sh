@@ -31,8 +31,10 @@ copy varobel-gone "$work/gone"
 copy varobel-busy "$work/gone-too"
 copy varobel-unnamed
 copy varobel-self
-# Another run holds the busy copy's lock.
-flock "$root.varobel-busy.lock" sleep 60 & holder=$!
+# Another run holds the busy copy's lock: a process of its own, with none of our output
+# streams, so that nothing waits for it once it is ended.
+(exec 7>>"$root.varobel-busy.lock"; flock 7; exec sleep 60) </dev/null >/dev/null 2>&1 &
+holder=$!
 for _ in $(seq 50); do
   flock -n "$root.varobel-busy.lock" true 2>/dev/null || break
   sleep 0.1
