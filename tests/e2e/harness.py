@@ -211,16 +211,18 @@ def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
         env = dict(env, WINEDEBUG=WINE_COMMAND_CHANNELS)
     try:
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as errors:
-            code = subprocess.run(command, env=env, timeout=timeout, stdin=subprocess.DEVNULL,
-                                  stdout=out, stderr=errors).returncode
+            try:
+                code = subprocess.run(command, env=env, timeout=timeout,
+                                      stdin=subprocess.DEVNULL, stdout=out,
+                                      stderr=errors).returncode
+            except subprocess.TimeoutExpired:
+                code = None  # what it said until then tells where it stopped
             out.seek(0)
             errors.seek(0)
             printed, complained = out.read(), errors.read()
     except FileNotFoundError:
         raise Failure(f"{command[0]} is not installed (scripts/install-deps.sh installs it)"
                       ) from None
-    except subprocess.TimeoutExpired:
-        raise Failure(f"{' '.join(command)} did not end within {timeout:.0f} s") from None
     text = printed.decode(codec, errors="replace")
     try:
         # Wine's own messages; a Windows program's among them are in its code page.
@@ -231,6 +233,9 @@ def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
         complaint = wine_words(complaint)
     said = "\n".join(t for t in (text.strip(), complaint.strip()) if t)
     ran = Ran(command, code, printed, text, said)
+    if code is None:
+        raise Failure(f"{' '.join(command)} did not end within {timeout:.0f} s; until then it "
+                      f"said: {said[-1200:] or 'nothing'}")
     if accept is not None and code not in accept:
         raise ran.failure()
     return ran
