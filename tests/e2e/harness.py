@@ -905,8 +905,8 @@ class Session:
                      if "Map State:" in line), f"xwininfo said {mapped.said!r}")
         focus = run_command(["xdotool", "getwindowfocus"], self.env, timeout=30, accept=None)
         try:
-            state = (f"WM_STATE {self.x_state(window)}, "
-                     f"{x_property(self.env, window, '_NET_WM_STATE') or 'no _NET_WM_STATE'}")
+            states = x_property(self.env, window, "_NET_WM_STATE").partition("=")[2].strip()
+            state = f"WM_STATE {self.x_state(window)}, _NET_WM_STATE {states or 'empty'}"
         except Failure as failure:
             state = str(failure)
         said = focus.out.strip()
