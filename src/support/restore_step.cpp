@@ -17,22 +17,29 @@ int majorVersion(const char* version) {
 }
 
 constexpr int firstWineNeedingItAfterRestoreCommand = 10;
+constexpr int firstWineMergingRequests = 10;
 
 }  // namespace
 
 RestoreDecision decideRestore(const RestoreWatchState& state, RestoreEvent event,
                               const char* wineVersion) {
-  const bool wine = wineVersion != nullptr;
-  RestoreDecision d{state, false};
+  const int major = wineVersion != nullptr ? majorVersion(wineVersion) : -1;
+  RestoreDecision d{state, false, false};
   switch (event) {
-    case RestoreEvent::Minimised: d.state.minimised = true; break;
+    case RestoreEvent::Minimised: d.state = {true, false}; break;
     case RestoreEvent::RestoreCommand:
-      // The restore's own new size comes next: it is this restore, not another's.
-      d.showAnew = wine && majorVersion(wineVersion) >= firstWineNeedingItAfterRestoreCommand;
-      d.state = RestoreWatchState{};
+      // The restore's own WM_QUERYOPEN and new size come next: they are this restore's.
+      d.showAnew = major >= firstWineNeedingItAfterRestoreCommand;
+      d.state = {false, true};
+      break;
+    case RestoreEvent::OpenQueried:
+      if (!state.restoring && major >= firstWineMergingRequests) {
+        d.restoreAnew = true;
+        d.state.restoring = true;  // the step's own restore asks again, and is let through
+      }
       break;
     case RestoreEvent::Restored:
-      d.showAnew = wine && state.minimised;
+      d.showAnew = wineVersion != nullptr && state.minimised && !state.restoring;
       d.state = RestoreWatchState{};
       break;
   }

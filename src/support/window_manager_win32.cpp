@@ -23,6 +23,14 @@ struct KeptPlace {
 };
 KeptPlace kept;
 
+// The window keeps the place it has as it is shown anew.
+void keepPlaceShownAnew(HWND window) {
+  RECT at{};
+  if (GetWindowRect(window, &at)) {
+    kept = {window, decidePlace(kept.state, PlaceEvent::ShownAnew, {at.left, at.top}).state};
+  }
+}
+
 }  // namespace
 
 bool runsUnderWine() { return wineGetVersion() != nullptr; }
@@ -34,14 +42,18 @@ const char* wineVersion() {
 
 void showWindowAnew(HWND window) {
   if (!runsUnderWine() || !IsWindowVisible(window) || IsIconic(window)) return;
-  RECT at{};
-  if (GetWindowRect(window, &at)) {
-    kept = {window, decidePlace(kept.state, PlaceEvent::ShownAnew, {at.left, at.top}).state};
-  }
+  keepPlaceShownAnew(window);
   constexpr UINT inPlace = SWP_NOMOVE | SWP_NOSIZE;
   SetWindowPos(window, nullptr, 0, 0, 0, 0,
                inPlace | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, inPlace | SWP_SHOWWINDOW);
+}
+
+void restoreWindowAnew(HWND window) {
+  if (!runsUnderWine() || !IsIconic(window)) return;
+  ShowWindow(window, SW_HIDE);
+  ShowWindow(window, SW_RESTORE);
+  keepPlaceShownAnew(window);
 }
 
 bool keepsPlace(HWND window) { return window == kept.window && kept.state.keeping; }

@@ -17,6 +17,10 @@ const char* wineVersion();
 // the window would only flicker.
 void showWindowAnew(HWND window);
 
+// Under Wine, restores a minimised window through hidden, so that the window manager maps it
+// anew, and keeps it in its restored place. Nothing on Windows or where it is not minimised.
+void restoreWindowAnew(HWND window);
+
 // The place that a window shown anew keeps (support/place_keep.h): applied to each move of the
 // window (WM_WINDOWPOSCHANGING), and let go once the window has settled.
 void keepPlace(HWND window, WINDOWPOS* move);

@@ -273,14 +273,17 @@ void placeChanged(const WINDOWPOS* place) {
 // What the watch over the window's restore has seen; the program carries one window.
 RestoreWatchState restoreWatch;
 
-bool tellRestoreWatch(RestoreEvent event) {
+RestoreDecision tellRestoreWatch(RestoreEvent event) {
   const RestoreDecision d = decideRestore(restoreWatch, event, wineVersion());
   restoreWatch = d.state;
-  return d.showAnew;
+  return d;
 }
 
 // Posted to the window to show it anew once the restore in hand, whose new size this is, is done.
 constexpr UINT showAnewMessage = WM_APP + 1;
+
+// Posted as a restore is declined, to restore the window through hidden once that one is done.
+constexpr UINT restoreAnewMessage = WM_APP + 3;
 
 // Posted as the window is offered the focus (WM_MOUSEACTIVATE: the window manager's offer, or a
 // click): what Wine learned of the window before the offer, posted too, reaches it first.
@@ -294,7 +297,7 @@ void focusOffered(HWND hwnd) {
 void sizeChanged(HWND hwnd, WPARAM wParam) {
   const bool restored = wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED;
   if (wParam == SIZE_MINIMIZED) tellRestoreWatch(RestoreEvent::Minimised);
-  if (restored && tellRestoreWatch(RestoreEvent::Restored)) {
+  if (restored && tellRestoreWatch(RestoreEvent::Restored).showAnew) {
     PostMessageW(hwnd, showAnewMessage, 0, 0);
   }
   fireWindowEvent(hwnd, WindowEvent::Resized);
@@ -305,10 +308,17 @@ void sizeChanged(HWND hwnd, WPARAM wParam) {
 // version.
 LRESULT systemCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   const bool anew = (wParam & 0xFFF0) == SC_RESTORE && IsIconic(hwnd) &&
-                    tellRestoreWatch(RestoreEvent::RestoreCommand);
+                    tellRestoreWatch(RestoreEvent::RestoreCommand).showAnew;
   const LRESULT answer = DefWindowProcW(hwnd, WM_SYSCOMMAND, wParam, lParam);
   if (anew) showWindowAnew(hwnd);
   return answer;
+}
+
+// TRUE lets the restore go on.
+LRESULT openQueried(HWND hwnd) {
+  if (!tellRestoreWatch(RestoreEvent::OpenQueried).restoreAnew) return TRUE;
+  PostMessageW(hwnd, restoreAnewMessage, 0, 0);
+  return FALSE;
 }
 
 // The window went to a monitor of another scale, or the scale changed: it takes the rectangle
@@ -346,6 +356,8 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_MOVE: fireWindowEvent(hwnd, WindowEvent::Moved); break;
     case WM_SIZE: sizeChanged(hwnd, wParam); break;
     case showAnewMessage: showWindowAnew(hwnd); return 0;
+    case WM_QUERYOPEN: return openQueried(hwnd);
+    case restoreAnewMessage: restoreWindowAnew(hwnd); return 0;
     case WM_MOUSEACTIVATE: focusOffered(hwnd); break;
     case settlePlaceMessage: settlePlace(hwnd); return 0;
     case WM_ENTERSIZEMOVE: settlePlace(hwnd); break;

@@ -9,8 +9,10 @@ namespace {
 
 using E = RestoreEvent;
 
-constexpr RestoreWatchState shown{false};
-constexpr RestoreWatchState minimised{true};
+constexpr RestoreWatchState shown{false, false};
+constexpr RestoreWatchState minimised{true, false};
+constexpr RestoreWatchState restoringByCommand{false, true};
+constexpr RestoreWatchState restoringAnew{true, true};
 
 TEST(RestoreStep, EachEventInEachStateOnEachPlatform) {
   struct Case {
@@ -19,26 +21,44 @@ TEST(RestoreStep, EachEventInEachStateOnEachPlatform) {
     RestoreWatchState before;
     RestoreEvent event;
     bool showAnew;
+    bool restoreAnew;
     RestoreWatchState after;
   };
   const Case cases[] = {
-      {"minimised, Wine 8", "8.0", shown, E::Minimised, false, minimised},
-      {"minimised, Windows", nullptr, shown, E::Minimised, false, minimised},
+      {"minimised, Wine 8", "8.0", shown, E::Minimised, false, false, minimised},
+      {"minimised, Windows", nullptr, shown, E::Minimised, false, false, minimised},
+      {"minimised while its own restore was in hand", "10.0", restoringAnew, E::Minimised, false,
+       false, minimised},
       {"SC_RESTORE, Wine 8: the window would vanish", "8.0", minimised, E::RestoreCommand,
-       false, shown},
+       false, false, restoringByCommand},
       {"SC_RESTORE, Wine 10: the keys would go nowhere", "10.0", minimised, E::RestoreCommand,
-       true, shown},
-      {"SC_RESTORE, Windows", nullptr, minimised, E::RestoreCommand, false, shown},
-      {"restored otherwise, Wine 8", "8.0", minimised, E::Restored, true, shown},
-      {"restored otherwise, Wine 10", "10.0", minimised, E::Restored, true, shown},
-      {"restored otherwise, Windows", nullptr, minimised, E::Restored, false, shown},
-      {"a new size of a window that was not minimised", "10.0", shown, E::Restored, false,
+       true, false, restoringByCommand},
+      {"SC_RESTORE, Windows", nullptr, minimised, E::RestoreCommand, false, false,
+       restoringByCommand},
+      {"restore asked, Wine 8: let through", "8.0", minimised, E::OpenQueried, false, false,
+       minimised},
+      {"restore asked, Wine 10: the request would be merged away", "10.0", minimised,
+       E::OpenQueried, false, true, restoringAnew},
+      {"restore asked, Windows", nullptr, minimised, E::OpenQueried, false, false, minimised},
+      {"restore asked by SC_RESTORE, Wine 10", "10.0", restoringByCommand, E::OpenQueried,
+       false, false, restoringByCommand},
+      {"restore asked again by the step itself, Wine 10", "10.0", restoringAnew, E::OpenQueried,
+       false, false, restoringAnew},
+      {"restored otherwise, Wine 8", "8.0", minimised, E::Restored, true, false, shown},
+      {"restored without being asked, Wine 10", "10.0", minimised, E::Restored, true, false,
        shown},
+      {"restored otherwise, Windows", nullptr, minimised, E::Restored, false, false, shown},
+      {"restored by the step itself, Wine 10", "10.0", restoringAnew, E::Restored, false, false,
+       shown},
+      {"restored by SC_RESTORE", "10.0", restoringByCommand, E::Restored, false, false, shown},
+      {"a new size of a window that was not minimised", "10.0", shown, E::Restored, false,
+       false, shown},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const RestoreDecision d = decideRestore(c.before, c.event, c.wine);
     EXPECT_EQ(d.showAnew, c.showAnew);
+    EXPECT_EQ(d.restoreAnew, c.restoreAnew);
     EXPECT_EQ(d.state, c.after);
   }
 }
@@ -61,12 +81,27 @@ TEST(RestoreStep, AfterRestoreCommandByWineVersion) {
   }
 }
 
-// The messages of whole restores, as each Wine tells them, and whether the window is shown anew
-// at each.
+TEST(RestoreStep, DeclinedRestoreByWineVersion) {
+  struct Case {
+    const char* version;
+    bool restoreAnew;
+  };
+  const Case cases[] = {
+      {"8.0", false}, {"9.22", false}, {"10.0", true}, {"10.0-rc2", true}, {"11.5", true},
+      {"", false},    {"x", false},    {"123456.0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    EXPECT_EQ(decideRestore(minimised, E::OpenQueried, c.version).restoreAnew, c.restoreAnew);
+  }
+}
+
+// The messages of whole restores, as each Wine tells them, and what the step does at each.
 TEST(RestoreStep, RestoresAsEachWineTellsThem) {
   struct Step {
     RestoreEvent event;
     bool showAnew;
+    bool restoreAnew = false;
   };
   struct Case {
     const char* name;
@@ -76,15 +111,23 @@ TEST(RestoreStep, RestoresAsEachWineTellsThem) {
   const Case cases[] = {
       {"Wine 8: by the window manager, then by another program",
        "8.0",
-       {{E::Minimised, false}, {E::RestoreCommand, false}, {E::Restored, false},
-        {E::Minimised, false}, {E::Restored, true}}},
+       {{E::Minimised, false}, {E::RestoreCommand, false}, {E::OpenQueried, false},
+        {E::Restored, false}, {E::Minimised, false}, {E::OpenQueried, false},
+        {E::Restored, true}}},
       {"Wine 10: by the window manager twice",
        "10.0",
-       {{E::Minimised, false}, {E::RestoreCommand, true}, {E::Restored, false},
-        {E::Minimised, false}, {E::RestoreCommand, true}, {E::Restored, false}}},
-      {"Wine 10: by another program",
+       {{E::Minimised, false}, {E::RestoreCommand, true}, {E::OpenQueried, false},
+        {E::Restored, false}, {E::Minimised, false}, {E::RestoreCommand, true},
+        {E::OpenQueried, false}, {E::Restored, false}}},
+      {"Wine 10: by another program, declined and done again through hidden, twice",
        "10.0",
-       {{E::Minimised, false}, {E::Restored, true}, {E::Restored, false}}},
+       {{E::Minimised, false}, {E::OpenQueried, false, true}, {E::OpenQueried, false},
+        {E::Restored, false}, {E::Minimised, false}, {E::OpenQueried, false, true},
+        {E::OpenQueried, false}, {E::Restored, false}}},
+      {"Wine 10: by another program, then by the window manager before the step's own",
+       "10.0",
+       {{E::Minimised, false}, {E::OpenQueried, false, true}, {E::RestoreCommand, true},
+        {E::OpenQueried, false}, {E::Restored, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,6 +136,7 @@ TEST(RestoreStep, RestoresAsEachWineTellsThem) {
       SCOPED_TRACE(i);
       const RestoreDecision d = decideRestore(state, c.steps[i].event, c.wine);
       EXPECT_EQ(d.showAnew, c.steps[i].showAnew);
+      EXPECT_EQ(d.restoreAnew, c.steps[i].restoreAnew);
       state = d.state;
     }
     EXPECT_EQ(state, shown);
