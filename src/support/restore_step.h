@@ -12,8 +12,8 @@
 //   openbox and xfwm4 are not hurt by it. Wine 10 asks the window manager nothing more while a
 //   request of its own is unanswered, and then asks only the last state wanted meanwhile: the
 //   window hidden and shown again just after the restore's own request stays as it was, unless
-//   the window manager answered within that millisecond (kwin, now and then, not). mutter never
-//   answers it: a minimised window stays mapped there, and mapping it asks mutter nothing. So
+//   the window manager answered within that millisecond (kwin now and then does not). mutter
+//   never answers it: a minimised window stays mapped there, and mapping it asks mutter nothing. So
 //   under Wine 10 that restore is declined, and the window restored through hidden from its
 //   settled minimised state: the window manager lets it go and then maps it anew.
 // On Windows the window manager is the platform's own and nothing is needed.
