@@ -604,22 +604,42 @@ class Probe:
     """The probe program, kept running for the whole session: one command, one JSON line."""
 
     def __init__(self, session, exe: Path):
+        self.session = session
+        # Wine's errors and the probe's own start (its modules, its process) go to a file, which
+        # an end of the probe quotes: a file, since a pipe would fill up over a long session.
+        self.said = tempfile.TemporaryFile()
         self.process = subprocess.Popen(
-            ["wine", str(exe)], env=session.env, stdin=subprocess.PIPE,
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            ["wine", str(exe)], env=dict(session.env, WINEDEBUG=WINE_COMMAND_CHANNELS),
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.said)
 
     def ask(self, *words):
-        self.process.stdin.write((" ".join(str(w) for w in words) + "\n").encode())
-        self.process.stdin.flush()
+        try:
+            self.process.stdin.write((" ".join(str(w) for w in words) + "\n").encode())
+            self.process.stdin.flush()
+        except OSError:  # its end of the pipe is gone
+            raise Failure(f"the probe ended before it was asked {words[0]}: "
+                          f"{self.ended()}") from None
         line = self.process.stdout.readline()
         if not line:
-            raise Failure(f"the probe ended while asked {words[0]}")
+            raise Failure(f"the probe ended while asked {words[0]}: {self.ended()}")
         reply = json.loads(line)
         if "error" in reply:
             raise Failure(f"probe {words[0]}: {reply['error']}")
         return reply
 
+    def ended(self):
+        """How the probe ended, what Wine said in it, and what the session's server said."""
+        try:
+            code = self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            code = None
+        self.said.seek(0)
+        words = wine_words(self.said.read().decode(errors="replace"))[-1200:].strip()
+        return (f"{'it still runs' if code is None else f'its code {code}'}; "
+                f"it said: {words or 'nothing'}; the server said: {self.session._server_said()}")
+
     def close(self):
+        self.said.close()
         if self.process.poll() is None:
             try:
                 self.process.stdin.write(b"quit\n")
