@@ -282,12 +282,12 @@ RestoreDecision tellRestoreWatch(RestoreEvent event) {
 // Posted to the window to show it anew once the restore in hand, whose new size this is, is done.
 constexpr UINT showAnewMessage = WM_APP + 1;
 
-// Posted as a restore is declined, to restore the window through hidden once that one is done.
-constexpr UINT restoreAnewMessage = WM_APP + 3;
-
 // Posted as the window is offered the focus (WM_MOUSEACTIVATE: the window manager's offer, or a
 // click): what Wine learned of the window before the offer, posted too, reaches it first.
 constexpr UINT settlePlaceMessage = WM_APP + 2;
+
+// Posted as a restore is declined, to restore the window through hidden once that one is done.
+constexpr UINT restoreAnewMessage = WM_APP + 3;
 
 // Only while a place is kept: on Windows, where none ever is, a click posts nothing.
 void focusOffered(HWND hwnd) {

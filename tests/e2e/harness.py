@@ -175,12 +175,17 @@ class Ran:
 
     def failure(self, what=None):
         return Failure(f"{what or ' '.join(self.command)} failed ({self.code}): "
-                       f"{self.said[-1200:] or 'nothing'}")
+                       f"{last_words(self.said)}")
 
 
 # Wine's errors, and its traces of the programs it loads and of their processes. "-all" first:
 # Debian's wine script otherwise asks dpkg about wine32 at each command, and says so.
 WINE_COMMAND_CHANNELS = "-all,err+all,+loaddll,+process"
+
+
+def last_words(said):
+    """The end of what a program said, for a report: its last 1200 characters, or "nothing"."""
+    return said.strip()[-1200:] or "nothing"
 
 
 def wine_words(complaint):
@@ -235,7 +240,7 @@ def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
     ran = Ran(command, code, printed, text, said)
     if code is None:
         raise Failure(f"{' '.join(command)} did not end within {timeout:.0f} s; until then it "
-                      f"said: {said[-1200:] or 'nothing'}")
+                      f"said: {last_words(said)}")
     if accept is not None and code not in accept:
         raise ran.failure()
     return ran
@@ -634,9 +639,9 @@ class Probe:
         except subprocess.TimeoutExpired:
             code = None
         self.said.seek(0)
-        words = wine_words(self.said.read().decode(errors="replace"))[-1200:].strip()
+        words = last_words(wine_words(self.said.read().decode(errors="replace")))
         return (f"{'it still runs' if code is None else f'its code {code}'}; "
-                f"it said: {words or 'nothing'}; the server said: {self.session._server_said()}")
+                f"it said: {words}; the server said: {self.session._server_said()}")
 
     def close(self):
         self.said.close()
