@@ -16,6 +16,9 @@ HT_CAPTION, HT_SYSMENU, HT_MINBUTTON, HT_CLOSE = 2, 3, 8, 20
 # The system menu's Restore, as the probe posts it.
 WM_SYSCOMMAND, SC_RESTORE = 0x0112, 0xF120
 
+# Where Windows and Wine keep a minimised window's rectangle: (-32000, -32000).
+MINIMISED_X = -32000
+
 
 class Game:
     def __init__(self, session, exe, cwd=None, locale=None, env=None):
@@ -36,7 +39,12 @@ class Game:
         click opened from the focus and from the top (its focus-stealing prevention)."""
         def area():
             info = self.info()
-            return None if info["iconic"] else (info["x"], info["y"], info["w"], info["h"])
+            # Minimised, or restored between the probe's reading of the place and of the state
+            # (mutter's moment of minimise): a shot of the minimised place, off the screen, was
+            # one pixel under load.
+            if info["iconic"] or info["x"] <= MINIMISED_X:
+                return None
+            return info["x"], info["y"], info["w"], info["h"]
         self.session.wait_shown(area, "the game's window")
         self.click_control(T.LABEL)
         self.session.wait_manager_active(self.session.x_window(T.CAPTION_PREFIX.decode()),

@@ -1063,17 +1063,17 @@ class Session:
     def wait_shown(self, area, what):
         """Until the screen shows a window settled where it is: two shots in a row of the same
         area alike, and not of one colour. `area()` is the window's rect = (x, y, w, h) now, or
-        None while it is minimised: mutter marks a new window minimised for a moment, and Wine
-        10 then minimises and restores it. A compositing window manager draws a window a moment
-        after it has mapped and focused it, and a player clicks only what is drawn: mutter (Wine
-        10, a busy machine) dropped 8 of 60 clicks sent to a game's window as soon as it was
-        active, none once its button showed."""
+        None while it is minimised or on its way back: mutter marks a new window minimised for a
+        moment, and Wine 10 then minimises and restores it. A compositing window manager draws a
+        window a moment after it has mapped and focused it, and a player clicks only what is
+        drawn: mutter (Wine 10, a busy machine) dropped 8 of 60 clicks sent to a game's window as
+        soon as it was active, none once its button showed."""
         last, seen = [None], ["no shot"]
 
         def settled():
             rect = area()
             if rect is None:
-                last[0], seen[0] = None, "the window minimised"
+                last[0], seen[0] = None, "the window minimised, or not back from it yet"
                 return False
             shot = (rect, self.pixels(rect))
             alike, last[0] = shot == last[0], shot
