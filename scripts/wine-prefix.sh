@@ -12,21 +12,34 @@ case "${1:-}" in
   *) echo "usage: $0 [--no-desktop]" >&2; exit 2 ;;
 esac
 
+# Wine's commands are quiet while they succeed. One that fails is named, with its exit code and
+# its own words: Wine's errors, and what the Windows program printed (reg prints its errors on
+# stdout, in the prefix's code page, and the suite decodes each line as its writer wrote it).
+said=$(mktemp -d)
+trap 'rm -rf "$said"' EXIT
+quietly() {
+  local code=0
+  WINEDEBUG=-all,err+all "$@" >"$said/out" 2>"$said/err" || code=$?
+  [ "$code" = 0 ] && return 0
+  { echo "$* failed ($code):"; tail -c 1200 "$said/out"; tail -c 1200 "$said/err"; } >&2
+  exit "$code"
+}
+
 # The marker names the mode the prefix was made in and what made it: a prefix of the other mode,
 # or one made by an earlier version of this script or of Wine, is made anew.
 marker="$WINEPREFIX/.varobel-ready"
-made_by="$mode $( { cat "${BASH_SOURCE[0]}"; wine --version 2>/dev/null; } \
-  | sha256sum | cut -c1-16)"
+wine_version=$(quietly wine --version && cat "$said/out")
+made_by="$mode $( { cat "${BASH_SOURCE[0]}"; echo "$wine_version"; } | sha256sum | cut -c1-16)"
 [ "$(cat "$marker" 2>/dev/null)" = "$made_by" ] && exit 0
 
 # A prefix whose first boot was cut short never completes: start it anew.
 rm -rf "$WINEPREFIX"
 mkdir -p "$(dirname "$WINEPREFIX")"
 echo "creating Wine prefix $WINEPREFIX" >&2
-wine wineboot -i >/dev/null 2>&1
-wineserver -w
+quietly wine wineboot -i
+quietly wineserver -w
 
-reg() { wine reg add "$@" /f >/dev/null 2>&1; }
+reg() { quietly wine reg add "$@" /f; }
 # The Chinese UI fonts that message boxes and controls ask for, mapped to one that Debian ships.
 for face in SimSun NSimSun "宋体" "新宋体" SimHei "黑体" "Microsoft YaHei" "Microsoft YaHei UI" "微软雅黑"; do
   reg 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d "WenQuanYi Micro Hei"
@@ -42,7 +55,7 @@ if [ "$mode" = desktop ]; then
   reg 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default
   reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1920x1080
 fi
-wineserver -w
+quietly wineserver -w
 
 # Wine's own fonts, else the caption buttons are drawn as letters.
 cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true

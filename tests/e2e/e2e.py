@@ -4,6 +4,7 @@ Each case of a group is reported as ok, FAIL or skip (with why it cannot be trie
 platform); the run fails when any case failed."""
 
 import argparse
+import os
 import sys
 import time
 import traceback
@@ -12,8 +13,8 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from harness import (Failure, OutOfTime, SCRIPTS, Session, run_quietly,  # noqa: E402
-                     run_with_budget, wine_environment, wine_version)
+from harness import (Failure, OutOfTime, SCRIPTS, Session, expect_reported,  # noqa: E402
+                     run_quietly, run_with_budget, wine_environment, wine_version)
 from game import Game  # noqa: E402
 import scenarios_accessibility  # noqa: E402
 import scenarios_desktop  # noqa: E402
@@ -38,6 +39,16 @@ def make_prefixes(cases):
                   lambda prefix=prefix, mode=mode: run_quietly(
                       [SCRIPTS / "wine-prefix.sh", *mode], wine_environment(prefix),
                       timeout=300), fresh_after_failure=False)
+    cases.run("a prefix that Wine refuses is reported in Wine's words",
+              prefix_refused, fresh_after_failure=False)
+
+
+def prefix_refused():
+    # Wine refuses a prefix that is not an absolute path before it touches any file.
+    env = dict(os.environ, VAROBEL_WINEPREFIX="varobel-not-absolute/prefix")
+    expect_reported(lambda: run_quietly([SCRIPTS / "wine-prefix.sh"], env, timeout=60),
+                    ("wine --version failed (1)", "not an absolute path"),
+                    "a prefix of a relative path")
 
 
 # name: (scenario, whether it opens its own sessions)

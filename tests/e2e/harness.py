@@ -52,6 +52,18 @@ def expect_equal(actual, expected, what):
         raise Failure(f"{what}: got {actual!r}, expected {expected!r}")
 
 
+def expect_reported(call, parts, what):
+    """call() must fail, and its report must hold each of parts."""
+    try:
+        call()
+    except Failure as failure:
+        report = str(failure)
+    else:
+        raise Failure(f"{what} was not reported as a failure")
+    for part in parts:
+        check(part in report, f"the report of {what} lacks {part!r}: {report!r}")
+
+
 # The lock files that this process holds, by path: they stay open (locked) until it ends.
 _held_locks = {}
 
@@ -200,6 +212,17 @@ def wine_words(complaint):
     return "\n".join(kept)
 
 
+def decoded_words(said, codec):
+    """A stream of Wine's own messages, the X tools' or the project's scripts', UTF-8, where a
+    Windows program's lines, as a script passes them on, are in the prefix's code page."""
+    def line_of(raw):
+        try:
+            return raw.decode()
+        except UnicodeDecodeError:
+            return raw.decode(codec, errors="replace")
+    return "\n".join(line_of(raw) for raw in said.split(b"\n"))
+
+
 def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
     """Runs a platform command (Wine's, the X tools', the input method's) and returns what it
     did; an exit code outside `accept` (None: any) is a Failure that names the command, its code
@@ -229,11 +252,7 @@ def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
         raise Failure(f"{command[0]} is not installed (scripts/install-deps.sh installs it)"
                       ) from None
     text = printed.decode(codec, errors="replace")
-    try:
-        # Wine's own messages; a Windows program's among them are in its code page.
-        complaint = complained.decode()
-    except UnicodeDecodeError:
-        complaint = complained.decode(codec, errors="replace")
+    complaint = decoded_words(complained, console_codec(env))
     if windows:
         complaint = wine_words(complaint)
     said = "\n".join(t for t in (text.strip(), complaint.strip()) if t)
@@ -639,7 +658,8 @@ class Probe:
         except subprocess.TimeoutExpired:
             code = None
         self.said.seek(0)
-        words = last_words(wine_words(self.said.read().decode(errors="replace")))
+        words = last_words(wine_words(decoded_words(self.said.read(),
+                                                    console_codec(self.session.env))))
         return (f"{'it still runs' if code is None else f'its code {code}'}; "
                 f"it said: {words}; the server said: {self.session._server_said()}")
 

@@ -5,7 +5,9 @@
   one, has left. A server that resets then also drops a client that is connecting at that
   moment; a window manager started so could not open the display;
 - a window manager's settings are its session's own, not the machine user's: xfwm4 reads them
-  from xfconfd, which the session's bus starts for it."""
+  from xfconfd, which the session's bus starts for it;
+- a platform command that fails is reported with its code and its words, each line decoded as
+  its writer wrote it: Wine's in UTF-8, a Windows program's in the prefix's code page."""
 
 import contextlib
 import os
@@ -16,8 +18,9 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from harness import (Failure, end_process, expect_equal, run_command,  # noqa: E402
-                     start_bus_and_manager, start_two_monitors, start_xvfb, x_property)
+from harness import (Failure, end_process, expect_equal, expect_reported,  # noqa: E402
+                     run_command, start_bus_and_manager, start_two_monitors, start_xvfb,
+                     x_property)
 
 SCREEN = (640, 480)
 NAME, VALUE = "VAROBEL_KEPT", "set by a client that has left"
@@ -74,10 +77,25 @@ def window_manager_settings(stack):
                                       "them")
 
 
+def failed_command_words(stack):
+    """A script passing on Wine's words and reg's, which writes GBK under zh_CN; the words are
+    read from files, so that the report's naming of the command holds none of them."""
+    wine_says = "err:virtual:virtual_alloc_first_teb 无法映射"
+    reg_says = "错误: 系统找不到指定的注册表项或值。"
+    folder = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="varobel-said-")))
+    (folder / "wine").write_bytes(f"{wine_says}\n".encode())
+    (folder / "reg").write_bytes(f"{reg_says}\n".encode("gbk"))
+    env = dict(os.environ, LC_ALL="zh_CN.UTF-8")
+    expect_reported(
+        lambda: run_command(["sh", "-c", f"cat '{folder}/wine' '{folder}/reg' >&2; exit 3"], env),
+        ("failed (3)", wine_says, reg_says), "a command that ended with 3")
+
+
 CHECKS = [
     ("one monitor: the display keeps its state when its last client leaves", one_monitor),
     ("two monitors: the display keeps its state when its last client leaves", two_monitors),
     ("xfwm4 has its own settings, not the machine user's", window_manager_settings),
+    ("a failed command's words are decoded as each writer wrote them", failed_command_words),
 ]
 
 
