@@ -5,6 +5,8 @@
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/wine-env.sh"
+# The suite's Wine starts with its address layout fixed (fixed-layout/wine says why).
+PATH="$(cd "$here" && pwd)/fixed-layout:$PATH"
 state="$WINEPREFIX.session"
 
 start() {

@@ -90,11 +90,17 @@ def claim_prefix(prefix: Path):
     _held_locks[str(lock)] = fd
 
 
+def with_fixed_layout(env: dict) -> dict:
+    """env, its `wine` started with the address layout fixed (scripts/fixed-layout/wine says
+    why): so that no start of the suite's Wine fails on where the kernel put its heap."""
+    return dict(env, PATH=f"{SCRIPTS / 'fixed-layout'}:{env.get('PATH', os.defpath)}")
+
+
 def wine_environment(prefix: Path) -> dict:
     """The project's Wine settings (scripts/wine-env.sh) for our own prefix, which every user of a
     prefix asks for first: so this is where the prefix is claimed."""
     claim_prefix(prefix)
-    env = dict(os.environ, VAROBEL_WINEPREFIX=str(prefix))
+    env = with_fixed_layout(dict(os.environ, VAROBEL_WINEPREFIX=str(prefix)))
     dump = subprocess.run(
         ["bash", "-c", f'source "{SCRIPTS}/wine-env.sh" && env -0'],
         env=env, check=True, capture_output=True).stdout

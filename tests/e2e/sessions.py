@@ -7,20 +7,24 @@
 - a window manager's settings are its session's own, not the machine user's: xfwm4 reads them
   from xfconfd, which the session's bus starts for it;
 - a platform command that fails is reported with its code and its words, each line decoded as
-  its writer wrote it: Wine's in UTF-8, a Windows program's in the prefix's code page."""
+  its writer wrote it: Wine's in UTF-8, a Windows program's in the prefix's code page;
+- every way the suite starts Wine starts it with the address layout fixed, its words passed on
+  as they were and its exit code kept."""
 
 import contextlib
 import os
+import subprocess
 import sys
 import tempfile
 from pathlib import Path
+from unittest import mock
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from harness import (Failure, end_process, expect_equal, expect_reported,  # noqa: E402
-                     run_command, start_bus_and_manager, start_two_monitors, start_xvfb,
-                     x_property)
+from harness import (SCRIPTS, Failure, check, end_process, expect_equal,  # noqa: E402
+                     expect_reported, run_command, start_bus_and_manager, start_two_monitors,
+                     start_xvfb, wine_environment, x_property)
 
 SCREEN = (640, 480)
 NAME, VALUE = "VAROBEL_KEPT", "set by a client that has left"
@@ -91,11 +95,48 @@ def failed_command_words(stack):
         ("failed (3)", wine_says, reg_says), "a command that ended with 3")
 
 
+# The kernel's personality flag that turns the address layout's randomisation off.
+ADDR_NO_RANDOMIZE = 0x0040000
+
+
+def wine_started_fixed(stack):
+    """A stand-in `wine` after the suite's on PATH says how it was started, through CTest's
+    emulator and through the harness's Wine settings."""
+    folder = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="varobel-wine-")))
+    stand_in = folder / "bin" / "wine"
+    stand_in.parent.mkdir()
+    stand_in.write_text('#!/bin/sh\ncat /proc/self/personality\nprintf "<%s>" "$@"\nexit 7\n')
+    stand_in.chmod(0o755)
+    path = f"{stand_in.parent}:{os.environ['PATH']}"
+    # The harness builds its settings from the suite's environment.
+    with mock.patch.dict(os.environ, PATH=path):
+        harness_env = wine_environment(folder / "prefix")
+    # A sandbox may refuse the flag; Wine then starts as it is, which the suite must survive.
+    allowed = subprocess.run(["setarch", os.uname().machine, "--addr-no-randomize", "true"],
+                             capture_output=True).returncode == 0
+    for how, command, env in (
+            ("CTest's emulator", [SCRIPTS / "wine-run.sh", "a b", "", "c"],
+             dict(os.environ, PATH=path)),
+            ("the harness's settings", ["wine", "a b", "", "c"], harness_env)):
+        try:
+            ran = subprocess.run(command, env=env, capture_output=True, text=True, timeout=30)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{how}: the stand-in was not reached in 30 s") from None
+        flags, _, words = ran.stdout.partition("\n")
+        check(len(flags) == 8 and all(c in "0123456789abcdef" for c in flags),
+              f"{how}: the stand-in was not reached; said {ran.stdout!r}, {ran.stderr!r}")
+        expect_equal(bool(int(flags, 16) & ADDR_NO_RANDOMIZE), allowed,
+                     f"{how}: Wine's layout fixed ({flags}; the flag allowed here: {allowed})")
+        expect_equal(words, "<a b><><c>", f"{how}: the words passed on")
+        expect_equal(ran.returncode, 7, f"{how}: Wine's exit code")
+
+
 CHECKS = [
     ("one monitor: the display keeps its state when its last client leaves", one_monitor),
     ("two monitors: the display keeps its state when its last client leaves", two_monitors),
     ("xfwm4 has its own settings, not the machine user's", window_manager_settings),
     ("a failed command's words are decoded as each writer wrote them", failed_command_words),
+    ("the suite's Wine starts with its address layout fixed", wine_started_fixed),
 ]
 
 

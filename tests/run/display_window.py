@@ -18,7 +18,7 @@ sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 
 from harness import (WINE_DESKTOP, Failure, OutOfTime, check, end_process,  # noqa: E402
                      end_wine_server, expect_equal, poll, run_with_budget, start_session_bus,
-                     start_xvfb, wine_environment)
+                     start_xvfb, wine_environment, with_fixed_layout)
 
 CAPTION = "Varobel by Quendal  云雀信：70315428"
 SEARCHED = "Varobel by Quendal"  # the caption's ASCII part, whatever the locale does
@@ -90,6 +90,7 @@ def main():
     # play.sh gets a user's environment, not one that already holds the project's Wine settings.
     env = {name: value for name, value in os.environ.items()
            if not name.startswith(("WINE", "VAROBEL_", "LC_")) and name != "LANG"}
+    env = with_fixed_layout(env)  # as every Wine start of the suite
     env["LANG"] = "C.UTF-8"
     xvfb = bus = None
 
