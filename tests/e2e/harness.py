@@ -238,7 +238,9 @@ def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
     server that Wine leaves running would hold a pipe open."""
     command = [str(word) for word in command]
     windows = command[0] == "wine"
-    codec = console_codec(env) if windows else "utf-8"
+    # A Windows program writes in the prefix's code page; so do its lines that a script passes on.
+    console = console_codec(env)
+    codec = console if windows else "utf-8"
     if windows:
         # Wine's own words: its errors and which programs it loaded, so that a command ending
         # with a code and nothing said still tells how far it came.
@@ -258,7 +260,7 @@ def run_command(command, env, timeout=60, accept=(0,)) -> Ran:
         raise Failure(f"{command[0]} is not installed (scripts/install-deps.sh installs it)"
                       ) from None
     text = printed.decode(codec, errors="replace")
-    complaint = decoded_words(complained, console_codec(env))
+    complaint = decoded_words(complained, console)
     if windows:
         complaint = wine_words(complaint)
     said = "\n".join(t for t in (text.strip(), complaint.strip()) if t)
