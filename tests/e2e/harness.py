@@ -437,6 +437,13 @@ class WindowManager:
                     ["_NET_SUPPORTING_WM_CHECK", "_OPENBOX_PID"]),
     }
 
+    # What a window manager sets in its own environment as it starts, set before: mutter 43 sets
+    # GDK_GL and NO_AT_BRIDGE (to these values) while it opens its GDK display, and a variable
+    # new to the environment moves glibc's array of them, while mutter's dconf thread may be
+    # reading it for GLib's log: mutter ended with SIGSEGV in getenv, 2 of 2150 starts (cores).
+    # Already there, each is replaced in place, and mutter puts them back as it found them.
+    STARTED_WITH = {"mutter": {"GDK_GL": "disable", "NO_AT_BRIDGE": "1"}}
+
     def __init__(self, kind, env: dict, home: Path):
         check(kind in self.KINDS, f"no window manager {kind!r}; there are {', '.join(self.KINDS)}")
         self.kind = kind
@@ -473,8 +480,9 @@ class WindowManager:
                         f"(Debian's {packages}; scripts/install-deps.sh installs them)")
         command = self.KINDS[self.kind][0]
         with open(self.log, "wb") as log:
-            self.process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
-                                            stdout=log, stderr=log, start_new_session=True)
+            self.process = subprocess.Popen(
+                command, env=dict(self.env, **self.STARTED_WITH.get(self.kind, {})),
+                stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
         seen = {}
 
         def managing():
